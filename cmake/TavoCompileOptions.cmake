@@ -1,0 +1,19 @@
+# Compile options shared by every target of the project.
+
+add_library(tavo_options INTERFACE)
+target_compile_options(tavo_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow)
+target_include_directories(tavo_options INTERFACE ${CMAKE_SOURCE_DIR})
+
+if(TAVO_SANITIZE)
+    target_compile_options(tavo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                  -fno-sanitize-recover=undefined)
+    target_link_options(tavo_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# tavo_add_library(NAME DIR [LINKS ...]): a static library of all sources below DIR.
+function(tavo_add_library name dir)
+    cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC tavo_options ${ARG_LINKS})
+endfunction()

@@ -1,0 +1,14 @@
+#include "vindelrules/core/Exceptions.h"
+
+#include <utility>
+
+namespace vindelrules_39_0 {
+
+VindelRulesException::VindelRulesException(std::string anwendung, std::string jahrOderVersion, std::string datenart,
+                                           const std::string& message)
+    : std::runtime_error(message),
+      anwendung_(std::move(anwendung)),
+      jahrOderVersion_(std::move(jahrOderVersion)),
+      datenart_(std::move(datenart)) {}
+
+}  // namespace vindelrules_39_0
