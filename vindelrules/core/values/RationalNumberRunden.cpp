@@ -1,0 +1,112 @@
+#include <charconv>
+#include <optional>
+#include <stdexcept>
+
+#include "vindelrules/core/Exceptions.h"
+#include "vindelrules/core/values/RationalNumber.h"
+#include "vindelrules/core/values/RationalNumberBreit.h"
+
+namespace vindelrules_39_0 {
+
+using int128::Int128;
+
+namespace {
+
+/// 10^exponent, or nothing when that does not fit 64 bits.
+std::optional<std::int64_t> powerOfTen(std::int32_t exponent) {
+    std::int64_t potenz = 1;
+    for (std::int32_t i = 0; i < exponent; ++i) {
+        if (potenz > std::numeric_limits<std::int64_t>::max() / 10) return std::nullopt;
+        potenz *= 10;
+    }
+    return potenz;
+}
+
+std::string dezimal(std::uint64_t wert) {
+    char puffer[24];
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert).ptr;
+    return std::string(puffer, ende);
+}
+
+std::string dezimal(std::int64_t wert) {
+    char puffer[24];
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert).ptr;
+    return std::string(puffer, ende);
+}
+
+}  // namespace
+
+RationalNumber RationalNumber::runde(std::int32_t kommastellen, std::int32_t art) const {
+    if (kommastellen < 0) {
+        throw std::runtime_error(
+            "Fehlerhafter Aufruf: die Methode RationalNumber::runde darf nicht mit einem negativen Wert fuer "
+            "'kommastellen' aufgerufen werden.");
+    }
+    RationalNumber ergebnis(*this);
+    if (isInvalid()) return ergebnis;
+    const std::optional<std::int64_t> potenz = powerOfTen(kommastellen);
+    if (!potenz) {
+        ergebnis.setUngueltig();
+        return ergebnis;
+    }
+
+    const bool negativ = zaehler_ < 0;
+    const Int128 betrag = negativ ? Int128(-Int128(zaehler_)) : Int128(zaehler_);
+    const Int128 skaliert = betrag * *potenz;
+    Int128 quotient = skaliert / nenner_;
+    const Int128 rest = skaliert % nenner_;
+    if (rest != 0) {
+        if (art == Rundungsart::kAufrunden) {
+            if (!negativ) ++quotient;
+        } else if (art == Rundungsart::kAbrunden) {
+            if (negativ) ++quotient;
+        } else if (2 * rest >= nenner_) {
+            // The discarded part rest / (nenner * potenz) is at least half a unit of the last kept place.
+            ++quotient;
+        }
+    }
+    ergebnis.uebernehme(Breit{negativ ? Int128(-quotient) : quotient}, Breit{*potenz});
+    return ergebnis;
+}
+
+std::string RationalNumber::toString(std::int32_t kommastellen, std::int32_t art) const {
+    if (kommastellen < 0) {
+        throw std::runtime_error(
+            "Fehlerhafter Aufruf: die Methode RationalNumber::toString darf nicht mit einem negativen Wert fuer "
+            "'kommastellen' aufgerufen werden.");
+    }
+    if (isInvalid()) return "Ungueltiger Wert";
+    const RationalNumber gerundet = runde(kommastellen, art);
+    if (gerundet.isInvalid()) return "Ungueltiger Wert";
+
+    const Int128 betrag = gerundet.zaehler_ < 0 ? Int128(-Int128(gerundet.zaehler_)) : Int128(gerundet.zaehler_);
+    std::string text = gerundet.zaehler_ < 0 ? "-" : "";
+    text += dezimal(static_cast<std::uint64_t>(betrag / gerundet.nenner_));
+    if (kommastellen > 0) {
+        text += ',';
+        Int128 rest = betrag % gerundet.nenner_;
+        for (std::int32_t i = 0; i < kommastellen; ++i) {
+            rest *= 10;
+            text += static_cast<char>('0' + static_cast<int>(rest / gerundet.nenner_));
+            rest %= gerundet.nenner_;
+        }
+    }
+    return text;
+}
+
+std::string RationalNumber::toBruchString() const {
+    if (isInvalid()) return "Ungueltiger Wert";
+    if (nenner_ == 1) return dezimal(zaehler_);
+    return dezimal(zaehler_) + "/" + dezimal(nenner_);
+}
+
+std::int64_t RationalNumber::toLong() const {
+    if (isInvalid()) {
+        throw DivisionByZero("In Class RationalNumber. [Zaehler=" + dezimal(zaehler_) + ", Nenner=" + dezimal(nenner_) +
+                             ", Gekuerzt=" + (gekuerzt_ ? "1" : "0") +
+                             ", WertUngueltig=" + (wertUngueltig_ ? "1" : "0") + "]");
+    }
+    return zaehler_ / nenner_;
+}
+
+}  // namespace vindelrules_39_0
