@@ -67,14 +67,18 @@ std::string unsignedPart(std::string_view text) {
 
 std::string normalizeSign(std::string_view text) {
     const std::string trimmed = trim(text);
-    return (startsWith(trimmed, "-") ? "-" : "") + unsignedPart(trimmed);
+    std::string result = startsWith(trimmed, "-") ? "-" : "";
+    result += unsignedPart(trimmed);
+    return result;
 }
 
 std::string normalizeNumber(std::string_view text) {
     const std::string trimmed = trim(text);
     std::string rest = stripSign(trimmed);
-    if (!rest.empty() && !isDigit(static_cast<unsigned char>(rest[0]))) rest.insert(0, "0");
-    return (startsWith(trimmed, "-") ? "-" : "") + rest;
+    std::string result = startsWith(trimmed, "-") ? "-" : "";
+    if (!rest.empty() && !isDigit(static_cast<unsigned char>(rest[0]))) result += '0';
+    result += rest;
+    return result;
 }
 
 std::string padNumber(std::string_view text, std::size_t width) {
