@@ -41,6 +41,13 @@ std::int32_t saturateTo32(long value) {
         std::clamp<long>(value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
+// The "-" of `trimmed`, if it has one, in front of `body`.
+std::string withSignOf(const std::string& trimmed, std::string_view body) {
+    std::string result = startsWith(trimmed, "-") ? "-" : "";
+    result += body;
+    return result;
+}
+
 }  // namespace
 
 bool isDigit(char16_t codePoint) {
@@ -67,23 +74,19 @@ std::string unsignedPart(std::string_view text) {
 
 std::string normalizeSign(std::string_view text) {
     const std::string trimmed = trim(text);
-    std::string result = startsWith(trimmed, "-") ? "-" : "";
-    result += unsignedPart(trimmed);
-    return result;
+    return withSignOf(trimmed, unsignedPart(trimmed));
 }
 
 std::string normalizeNumber(std::string_view text) {
     const std::string trimmed = trim(text);
     std::string rest = stripSign(trimmed);
-    std::string result = startsWith(trimmed, "-") ? "-" : "";
-    if (!rest.empty() && !isDigit(static_cast<unsigned char>(rest[0]))) result += '0';
-    result += rest;
-    return result;
+    if (!rest.empty() && !isDigit(static_cast<unsigned char>(rest[0]))) rest.insert(0, "0");
+    return withSignOf(trimmed, rest);
 }
 
 std::string padNumber(std::string_view text, std::size_t width) {
     const std::string trimmed = trim(text);
-    return (startsWith(trimmed, "-") ? "-" : "") + padLeft(unsignedPart(trimmed), width, u'0');
+    return withSignOf(trimmed, padLeft(unsignedPart(trimmed), width, u'0'));
 }
 
 std::string normalizeDecimal(std::string_view text) {
@@ -93,7 +96,7 @@ std::string normalizeDecimal(std::string_view text) {
         number = trimLeft(number, "0");
         if (number.empty() || number[0] == ',') number.insert(0, "0");
     }
-    return (startsWith(trimmed, "-") ? "-" : "") + number;
+    return withSignOf(trimmed, number);
 }
 
 std::string groupThousands(std::string_view text) {
