@@ -80,7 +80,7 @@ std::string normalizeSign(std::string_view text) {
 std::string normalizeNumber(std::string_view text) {
     const std::string trimmed = trim(text);
     std::string rest = stripSign(trimmed);
-    if (!rest.empty() && !isDigit(static_cast<unsigned char>(rest[0]))) rest.insert(0, "0");
+    if (!rest.empty() && !isDigit(static_cast<unsigned char>(rest[0]))) rest.insert(rest.begin(), '0');
     return withSignOf(trimmed, rest);
 }
 
@@ -94,7 +94,7 @@ std::string normalizeDecimal(std::string_view text) {
     std::string number = unsignedPart(trimmed);
     if (startsWith(number, "0")) {
         number = trimLeft(number, "0");
-        if (number.empty() || number[0] == ',') number.insert(0, "0");
+        if (number.empty() || number[0] == ',') number.insert(number.begin(), '0');
     }
     return withSignOf(trimmed, number);
 }
