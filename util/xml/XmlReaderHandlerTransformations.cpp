@@ -1,0 +1,77 @@
+#include <optional>
+
+#include "util/xml/XmlReaderHandler.h"
+#include "util/xml/XmlTranscoding.h"
+
+// The copy of the document that a read with a transformation table writes: everything as it stands,
+// except the contents of the elements an entry matches.
+namespace tavo::util::xml {
+
+namespace {
+
+XmlReplacementPosition positionOf(std::size_t begin, std::size_t length) {
+    return {static_cast<std::int32_t>(begin), static_cast<std::int32_t>(length)};
+}
+
+}  // namespace
+
+void XmlReaderHandler::startTransformations(std::size_t tagEnd) {
+    // Inside an element whose content is replaced, nothing more is matched: its content goes as a whole.
+    if (replacedDepth_ != 0) return;
+    for (const Transformation& transformation : transformations_) {
+        if (matchPathSteps(transformation.pattern, scan_.currentPath) != XmlPathMatch::Match) continue;
+        if (outputPosition_ < tagEnd) output_->append(document_ + outputPosition_, tagEnd - outputPosition_);
+        outputPosition_ = tagEnd;
+        replacedDepth_ = scan_.currentPath.size();
+    }
+}
+
+void XmlReaderHandler::endTransformations(const XMLCh* qualifiedName, std::size_t endOffset) {
+    if (replacedDepth_ == 0 || replacedDepth_ != scan_.currentPath.size()) return;
+    replacedDepth_ = 0;
+    const std::size_t contentEnd = scan_.offsetBeforeStep;
+    // Once an empty-element tag has been expanded, later entries insert before the end tag written for it.
+    std::optional<std::size_t> insertAt;
+    for (std::size_t entry = 0; entry < transformations_.size(); ++entry) {
+        const Transformation& transformation = transformations_[entry];
+        if (matchPathSteps(transformation.pattern, scan_.currentPath) != XmlPathMatch::Match) continue;
+        const std::string raw = outputPosition_ < contentEnd
+                                    ? std::string(document_ + outputPosition_, contentEnd - outputPosition_)
+                                    : std::string();
+        const std::string text = transformation.function->transform(raw);
+        if (insertAt) {
+            output_->insert(*insertAt, text);
+            table_->recordPosition(entry, positionOf(*insertAt, text.size()));
+            *insertAt += text.size();
+        } else if (outputPosition_ <= contentEnd) {
+            table_->recordPosition(entry, positionOf(output_->size(), text.size()));
+            output_->append(text);
+            outputPosition_ = contentEnd;
+        } else if (text.empty()) {
+            table_->recordPosition(entry, positionOf(output_->size(), 0));
+        } else {
+            // The output ends with the empty-element tag that the start and the end share.
+            const std::size_t close = output_->rfind('>');
+            const std::size_t slash = close == std::string::npos ? close : output_->rfind('/', close);
+            if (slash == std::string::npos) continue;
+            output_->resize(slash);
+            output_->append(">");
+            table_->recordPosition(entry, positionOf(output_->size(), text.size()));
+            output_->append(text);
+            insertAt = output_->size();
+            output_->append("</")
+                .append(transcodeToUtf8(qualifiedName, std::nullopt, scan_.utf8.get(),
+                                        TranscodeFailure::AsciiOrQuestionMark))
+                .append(">");
+            outputPosition_ = endOffset;
+        }
+    }
+}
+
+void XmlReaderHandler::finishOutput() {
+    if (output_ == nullptr || outputPosition_ >= length_) return;
+    output_->append(document_ + outputPosition_, length_ - outputPosition_);
+    outputPosition_ = length_;
+}
+
+}  // namespace tavo::util::xml
