@@ -2,6 +2,11 @@
 
 add_library(tavo_options INTERFACE)
 target_compile_options(tavo_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow)
+# g++ 12 reports overlaps inside std::string's own inlined copies at -O2 that cannot happen
+# (a known false positive of that compiler); the warning says nothing about our code there.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(tavo_options INTERFACE -Wno-restrict)
+endif()
 target_include_directories(tavo_options INTERFACE ${CMAKE_SOURCE_DIR})
 
 if(TAVO_SANITIZE)
