@@ -1,0 +1,64 @@
+#include "vindelrules/core/templates/Instantiation.h"
+
+#include <gtest/gtest.h>
+
+#include "vindelrules/core/templates/RtIdentifierTemplateBuilder.h"
+
+using namespace vindelrules_39_0;
+
+TEST(Instantiation, CurrentBoundsTakeTheStateOfTheirLevel) {
+    const RtInternalIdentifier made = instantiate(RtIdentifierTemplate::parse("Kz@e@e"), IterationState({7, 3}, ""));
+    EXPECT_EQ(made, RtInternalIdentifier("Kz", {3}, 7));
+
+    const RtIdentifierTemplate mixed = RtIdentifierTemplate::parse("Kz@-2@2@e->Text");
+    const RtInternalIdentifier fixed = instantiate(mixed, IterationState({1, 1, 5}, ""));
+    EXPECT_EQ(fixed, RtInternalIdentifier("Kz", {2, 5}, NUMBER_NONE));
+    EXPECT_EQ(fixed.getText(), "Text");
+
+    EXPECT_THROW(instantiate(mixed, IterationState({1, 1}, "")), std::out_of_range);
+}
+
+TEST(Instantiation, RefusesRepeatableIndexRanges) {
+    try {
+        instantiate(RtIdentifierTemplate::parse("Kz@1@2-4"), IterationState({1, 1}, ""));
+        FAIL() << "no exception";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "Internal error: the method must not be called for repeatable templates!");
+    }
+    // The number range alone is not checked.
+    EXPECT_EQ(instantiate(RtIdentifierTemplate::parse("Kz@1-3@2"), IterationState({1, 1}, "")).getNumber(), 1);
+}
+
+TEST(Instantiation, SemanticLevelsBecomeSemanticIndicesWithTheStateText) {
+    const RtInternalIdentifier made = instantiate(RtIdentifierTemplate::parse("Kz@1@-6"), IterationState({1, 1}, "11"));
+    EXPECT_EQ(made.getIndices(), Indices{INDEX_SEMANTIC});
+    EXPECT_TRUE(made.getSemanticIndexSpec().isText());
+    EXPECT_EQ(made.getSemanticIndexSpec().getText(), "11");
+
+    // A semantic index of the template wins over the state's text.
+    const RtInternalIdentifier quoted =
+        instantiate(RtIdentifierTemplate::parse("Kz@1@-6#\"12\""), IterationState({1, 1}, "11"));
+    EXPECT_EQ(quoted.getSemanticIndexSpec().getText(), "12");
+
+    const RtInternalIdentifier free = instantiateTemplate("Kz", IterationState({4, 1, -6, -6}, "x"), "t", {});
+    EXPECT_EQ(free.getIndices(), (Indices{1, INDEX_SEMANTIC, INDEX_SEMANTIC_LEVEL}));
+    EXPECT_EQ(free.getNumber(), 4);
+    EXPECT_EQ(free.getText(), "t");
+    EXPECT_EQ(free.getSemanticIndexSpec().getText(), "x");
+
+    const RtInternalIdentifier plain = instantiateTemplateDefault("Kz", IterationState({4, 1}, "x"));
+    EXPECT_TRUE(plain.getSemanticIndexSpec().isEmpty());
+    EXPECT_THROW(instantiateTemplateDefault("Kz", IterationState()), std::out_of_range);
+}
+
+TEST(Instantiation, ResolveByKind) {
+    const IterationState state({1, 2}, "");
+    EXPECT_TRUE(resolve(SemanticIndexTemplate(), state).isEmpty());
+    EXPECT_EQ(resolve(SemanticIndexTemplate::ofSpec(SemanticIndexSpec("11")), state).getText(), "11");
+
+    const SemanticIndexTemplate indexField = SemanticIndexTemplate::fromText("Nr@-2@e@1");
+    const SemanticIndexSpec resolved = resolve(indexField, state);
+    ASSERT_TRUE(resolved.isIdentifier());
+    EXPECT_EQ(*resolved.getIdentifier(), RtInternalIdentifier("Nr", {2, 1}, NUMBER_NONE));
+    EXPECT_TRUE(resolve(indexField, IterationState()).isEmpty());
+}
