@@ -8,7 +8,7 @@ namespace vindelrules_39_0 {
 
 class Darstellung;
 class DarstellungsInformation;
-class FormatCheckContext;
+struct FormatCheckContext;
 class IDefdatenSteuernummer;
 class IMetaDataValidierung;
 
@@ -50,7 +50,7 @@ public:
 
     /// The value converted to display form (`zurDarstellung`) or from it to the internal form. An empty value
     /// comes back unchanged. Only a predefined type reads the reference data, which may be null.
-    /// A value that passed `pruefe` converts; any other may raise FormalUngueltigException.
+    /// A value that passed `pruefe` converts; any other may raise std::runtime_error.
     virtual std::string konvertiere(const std::string& wert, const Darstellung& darstellung, bool zurDarstellung,
                                     const IDefdatenSteuernummer* defdaten) const = 0;
 
