@@ -40,9 +40,9 @@ std::string floatingText(T value, int precision) {
 }
 
 template <typename T>
-std::string hexText(T value, bool upper) {
+std::string hexText(T value, bool upper, std::size_t bytes = sizeof(T)) {
     std::ostringstream out = classicStream();
-    out << std::setw(static_cast<int>(2 * sizeof(T))) << std::setfill('0') << std::hex
+    out << std::setw(static_cast<int>(2 * bytes)) << std::setfill('0') << std::hex
         << (upper ? std::uppercase : std::nouppercase) << static_cast<unsigned long long>(value);
     return out.str();
 }
@@ -138,7 +138,8 @@ std::string toHexString(unsigned value, bool upper) {
     return hexText(value, upper);
 }
 std::string toHexString(unsigned long value, bool upper) {
-    return hexText(value, upper);
+    // The 32-bit form, like toUnsignedLong, whatever the width of unsigned long; a larger value keeps all its digits.
+    return hexText(value, upper, sizeof(std::uint32_t));
 }
 std::string toHexString(unsigned long long value, bool upper) {
     return hexText(value, upper);

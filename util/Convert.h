@@ -31,7 +31,8 @@ std::string toString(const void* pointer);
 /// A C string is text, not a pointer value; it would silently pick the pointer form.
 std::string toString(const char* text) = delete;
 
-/// Hexadecimal digits without "0x", zero-padded to two digits per byte of the argument type.
+/// Hexadecimal digits without "0x", zero-padded to two digits per byte of the argument type: 2, 4, 8,
+/// 8 and 16, unsigned long counting as 32 bits.
 std::string toHexString(unsigned char value, bool upper);
 std::string toHexString(unsigned short value, bool upper);
 std::string toHexString(unsigned value, bool upper);

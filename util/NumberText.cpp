@@ -185,8 +185,12 @@ double parseGermanDecimal(std::string_view text) {
 }
 
 float parseGermanFloat(std::string_view text) {
+    // Narrowing a double beyond the range of float is undefined; such a value becomes infinity.
     constexpr double kLargest = std::numeric_limits<float>::max();
-    return static_cast<float>(std::clamp(parseGermanDecimal(text), -kLargest, kLargest));
+    const double value = parseGermanDecimal(text);
+    if (value > kLargest) return std::numeric_limits<float>::infinity();
+    if (value < -kLargest) return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
 }
 
 std::int64_t parseGermanInt64(std::string_view text) {

@@ -59,7 +59,7 @@ int digitSum(std::string_view text);
 std::string localeDecimalPoint();
 /// The value of a whole number or decimal text (else 0), read in the process's global locale.
 double parseGermanDecimal(std::string_view text);
-/// parseGermanDecimal as float; a value beyond the range of float gives the largest float of its sign.
+/// parseGermanDecimal as float; a value beyond the range of float gives the infinity of its sign.
 float parseGermanFloat(std::string_view text);
 /// The whole number, or the part before "," of a decimal text (else 0); saturated to 64 bits.
 std::int64_t parseGermanInt64(std::string_view text);

@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <chrono>
 #include <ctime>
 #include <limits>
 #include <stdexcept>
@@ -10,6 +9,7 @@
 
 #include "util/Md5.h"
 #include "util/StringUtils.h"
+#include "util/TavoDate.h"
 
 namespace tavo::util {
 namespace {
@@ -58,9 +58,7 @@ std::string RandomGenerator::randomString(std::size_t length, const std::set<std
 
 std::uint32_t randomSeed() {
     digest::MD5 md5;
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    appendLittleEndian(md5,
-                       static_cast<std::int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+    appendLittleEndian(md5, TavoDate().toMilliseconds());
     appendLittleEndian(md5, static_cast<std::uint32_t>(::getpid()));
     appendLittleEndian(md5, static_cast<std::uint32_t>(std::clock()));
     const digest::MD5::Digest& digest = md5.digest();

@@ -26,9 +26,10 @@ std::string substringAfterLast(std::string_view text, std::string_view separator
 }
 
 std::string takeBefore(std::string& text, std::string_view separator) {
-    const std::size_t found = text.find(separator);
-    std::string before = text.substr(0, found);
-    text.erase(0, found == std::string::npos ? std::string::npos : found + separator.size());
+    std::string before = substringBefore(text, separator);
+    text.erase(0, before.size());
+    // Only the separator's first character goes with the part taken.
+    if (!text.empty()) text.erase(0, detail::stepAt(text, 0).length);
     return before;
 }
 

@@ -64,8 +64,9 @@ std::string substringBeforeLast(std::string_view text, std::string_view separato
 /// The text after the last occurrence of separator; the whole text when none or either is empty.
 std::string substringAfterLast(std::string_view text, std::string_view separator);
 
-/// Returns the part before the first occurrence of separator and leaves the part after it in text;
-/// without one, returns the whole text and leaves text empty.
+/// Returns the part before the first occurrence of separator and leaves in text what follows the
+/// separator's first character, so a longer separator leaves its other characters in text
+/// ("12::30" by "::" gives "12" and leaves ":30"); without one, returns the whole text and leaves text empty.
 std::string takeBefore(std::string& text, std::string_view separator);
 /// Returns the part after the last member of the set and leaves the part before it in text;
 /// without one, returns the whole text and leaves text empty.

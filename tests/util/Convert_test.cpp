@@ -4,7 +4,6 @@
 
 #include <boost/lexical_cast.hpp>
 #include <climits>
-#include <cstdint>
 #include <locale>
 
 #include "tests/util/GlobalLocale.h"
@@ -37,7 +36,7 @@ TEST(Convert, WritesFixedWidthHex) {
     EXPECT_EQ(toHexString(static_cast<unsigned char>(10), true), "0A");
     EXPECT_EQ(toHexString(static_cast<unsigned short>(255), false), "00ff");
     EXPECT_EQ(toHexString(0xBEEFu, true), "0000BEEF");
-    EXPECT_EQ(toHexString(std::uint64_t{1}, false), "0000000000000001");
+    EXPECT_EQ(toHexString(1ul, false), "00000001");
     EXPECT_EQ(toHexString(1ull, false), "0000000000000001");
 }
 

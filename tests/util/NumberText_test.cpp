@@ -113,8 +113,8 @@ TEST(NumberText, ParsesOutOfRangeNumbersSaturated) {
     EXPECT_EQ(parseLongC("4294967296"), 2147483647L);
     EXPECT_EQ(parseGermanInt64("99999999999999999999"), std::numeric_limits<std::int64_t>::max());
     EXPECT_EQ(parseGermanInt64("-99999999999999999999,5"), std::numeric_limits<std::int64_t>::min());
-    EXPECT_EQ(parseGermanFloat("1" + std::string(50, '0')), std::numeric_limits<float>::max());
-    EXPECT_EQ(parseGermanFloat("-1" + std::string(50, '0')), -std::numeric_limits<float>::max());
+    EXPECT_EQ(parseGermanFloat("1" + std::string(50, '0')), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(parseGermanFloat("-1" + std::string(50, '0')), -std::numeric_limits<float>::infinity());
 }
 
 }  // namespace

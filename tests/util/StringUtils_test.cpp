@@ -85,10 +85,17 @@ TEST(StringUtils, TakesSubstrings) {
     EXPECT_EQ(substringAfterLast("abc", ""), "abc");
 }
 
-TEST(StringUtils, TakeBeforeRemovesTheWholeSeparator) {
+TEST(StringUtils, TakeBeforeRemovesTheSeparatorsFirstCharacterOnly) {
     std::string text = "12::30::45";
     EXPECT_EQ(takeBefore(text, "::"), "12");
-    EXPECT_EQ(text, "30::45");
+    EXPECT_EQ(text, ":30::45");
+    text =
+        "a\xC3\xA4\xC3\xA4"
+        "b";
+    EXPECT_EQ(takeBefore(text, "\xC3\xA4\xC3\xA4"), "a");
+    EXPECT_EQ(text,
+              "\xC3\xA4"
+              "b");
     text = "abc";
     EXPECT_EQ(takeBefore(text, "="), "abc");
     EXPECT_EQ(text, "");
