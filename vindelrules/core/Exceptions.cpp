@@ -11,4 +11,10 @@ VindelRulesException::VindelRulesException(std::string anwendung, std::string ja
       jahrOderVersion_(std::move(jahrOderVersion)),
       datenart_(std::move(datenart)) {}
 
+SchluesselNichtDefiniertException::SchluesselNichtDefiniertException(const std::string& schluessel,
+                                                                     const IMetaEntity* speicher)
+    : std::runtime_error("Unbekannter Schluessel '" + schluessel + "' beim Zugriff auf die Metadatenschnittstelle."),
+      schluessel_(schluessel),
+      speicher_(speicher) {}
+
 }  // namespace vindelrules_39_0

@@ -52,10 +52,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// A keyed lookup of the meta model with a key that the object does not allow.
+class IMetaEntity;
+
+/// A keyed lookup of the meta model with a key that the object does not allow. It names the key and the
+/// store that refused it; the store is borrowed and valid only as long as the meta model lives.
 class SchluesselNichtDefiniertException : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    SchluesselNichtDefiniertException(const std::string& schluessel, const IMetaEntity* speicher);
+
+    const std::string& schluessel() const noexcept { return schluessel_; }
+    const IMetaEntity* speicher() const noexcept { return speicher_; }
+
+private:
+    std::string schluessel_;
+    const IMetaEntity* speicher_;
 };
 
 }  // namespace vindelrules_39_0

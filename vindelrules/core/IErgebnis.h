@@ -8,8 +8,14 @@ namespace vindelrules_39_0 {
 
 class IIdentifier;
 
+/// Orders identifiers by value: path, then number, then indices; null first. Sets of identifiers use it so
+/// that the order in which their fields reach a result never depends on where the objects happen to live.
+struct IdentifierWertLess {
+    bool operator()(const IIdentifier* a, const IIdentifier* b) const;
+};
+
 /// Fields involved in one result, borrowed from the reporter for the duration of the call.
-using IdentifierSet = std::set<const IIdentifier*>;
+using IdentifierSet = std::set<const IIdentifier*, IdentifierWertLess>;
 
 /// Category of a reported error or hint.
 inline constexpr std::int32_t ART_AUSLASSUNGSFEHLER = 0;  ///< an omission: a value is missing

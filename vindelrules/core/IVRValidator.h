@@ -35,7 +35,8 @@ public:
     /// The meta model of the data type; owned by the validator, alive as long as it is.
     virtual const IMetaDatenartVZApp* getMeta() const = 0;
 
-    /// A property of the rule set by key; the empty value for an unknown key.
+    /// A property of the rule set by key ("Version", "Datenart", "VZ", "VZbasiert", ...). An unknown key
+    /// raises std::runtime_error.
     virtual boost::any getProperty(const std::string& key) const = 0;
 };
 

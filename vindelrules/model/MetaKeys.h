@@ -32,8 +32,9 @@ inline constexpr char KEY_Feldnamen_Eindeutig[] = "Feldnamen_Eindeutig";        
 inline constexpr char KEY_MitOberflaeche[] = "MitOberflaeche";                    // bool
 inline constexpr char KEY_Teilgenerierung[] = "Teilgenerierung";                  // bool
 inline constexpr char KEY_AdditivPflichtfeld[] = "AdditivPflichtfeld";            // std::vector<MetaLokalePflichtInfo>
-inline constexpr char KEY_PflichtFelder[] = "PflichtFelder";                      // parameter: IdentifierSet
-inline constexpr char KEY_Jahressteuer[] = "Jahressteuer";                        // bool
+// parameter: an IdentifierSet; answers the mandatory fields as std::vector<RtExternalIdentifier>
+inline constexpr char KEY_PflichtFelder[] = "PflichtFelder";
+inline constexpr char KEY_Jahressteuer[] = "Jahressteuer";  // bool
 inline constexpr char KEY_ZuordnungReferenzierteQuellfelder[] = "ZuordnungReferenzierteQuellfelder";
 inline constexpr char KEY_QuellDatenarten[] = "QuellDatenarten";
 inline constexpr char KEY_ZielDatenart[] = "ZielDatenart";
@@ -105,6 +106,8 @@ inline constexpr char KEY_SbKz[] = "SbKz";  // std::map<Indices, std::pair<std::
 inline constexpr char KEY_IndexFieldRequired4SbKzQuery[] = "IndexFieldRequired4SbKzQuery";  // const IMetaFeld*
 inline constexpr char KEY_IndexField[] = "IndexField";                                      // bool
 inline constexpr char KEY_Vordruck[] = "Vordruck";  // accepted by no kind of meta object
+inline constexpr char KEY_EnumerationFreitextBezeichnung[] = "EnumerationFreitextBezeichnung";  // never set
+inline constexpr char KEY_InterneNr[] = "InterneNr";                                            // never set
 
 // Container (IMetaContainer), besides Name, PfadName, ContainerListe, MaxIndices and IndexFields.
 inline constexpr char KEY_RegelListe[] = "RegelListe";      // std::vector<const IMetaRegel*>
@@ -114,8 +117,11 @@ inline constexpr char KEY_MaxUSB[] = "MaxUSB";              // std::int32_t; may
 inline constexpr char KEY_USBIndexFeld[] = "USBIndexFeld";  // const IMetaFeld*, null when none
 
 // Rule (IMetaRegel), besides Name, PfadName and Fehlertext.
-inline constexpr char KEY_Fehlercode[] = "Fehlercode";  // std::string
-inline constexpr char KEY_Regelart[] = "Regelart";      // std::string
+inline constexpr char KEY_Container[] = "Container";          // never set
+inline constexpr char KEY_RefVordrucke[] = "RefVordrucke";    // never set
+inline constexpr char KEY_RefIdentifier[] = "RefIdentifier";  // never set
+inline constexpr char KEY_Fehlercode[] = "Fehlercode";        // std::string
+inline constexpr char KEY_Regelart[] = "Regelart";            // std::string
 inline constexpr char KEY_RefFelder[] = "RefFelder";    // std::map<std::string, const std::vector<const IMetaFeld*>>
 inline constexpr char KEY_Fehlerfeld[] = "Fehlerfeld";  // const IMetaFeld*
 inline constexpr char KEY_ReferenzierteFeldIdentifierIntern[] = "ReferenzierteFeldIdentifierIntern";

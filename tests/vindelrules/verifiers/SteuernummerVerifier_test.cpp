@@ -95,6 +95,15 @@ TEST_F(SteuernummerTest, DisplayFormThatDoesNotConvertGivesTheMessage) {
                 Pair("9181081508156", "Konvertiere nur gültige Steuernummmern."));
 }
 
+// A layout whose office digits and Land digits do not make four digits cannot give a 13-digit number.
+TEST_F(SteuernummerTest, LayoutWithImpossibleOfficeLengthGivesTheMessage) {
+    const std::pair<std::int32_t, const char*> kFaelle[] = {{5, "91181/815/08155@91"}, {0, "/815/08155@91"}};
+    for (const auto& [laengeFinanzamt, wert] : kFaelle) {
+        defdaten.formate[91].laengeFinanzamt = laengeFinanzamt;
+        EXPECT_THAT(verifier.convertToInternal(wert, &defdaten), Pair(wert, kUngueltig)) << wert;
+    }
+}
+
 TEST_F(SteuernummerTest, ConversionRefusesMissingReferenceDataAndAMissingLand) {
     EXPECT_THROW(verifier.convertToInternal("181/815/08155@91", nullptr), std::runtime_error);
     EXPECT_THROW(verifier.convertToDisplay("9181081508155", nullptr), std::runtime_error);

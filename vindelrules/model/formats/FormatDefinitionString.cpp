@@ -22,6 +22,8 @@ std::int32_t grenze(std::int32_t wert) {
 FormatDefinitionString::FormatDefinitionString(const FormatDatenString& daten)
     : minLaenge_(grenze(daten.minLaengeGeprueft)),
       maxLaenge_(grenze(daten.maxLaengeGeprueft)),
+      veroeffentlichteMinLaenge_(daten.minLaenge),
+      veroeffentlichteMaxLaenge_(daten.maxLaenge),
       musterText_(textAus(daten.muster)),
       fehlertext_(textAus(daten.fehlertext)),
       zeilenumbruch_(daten.zeilenumbruch),

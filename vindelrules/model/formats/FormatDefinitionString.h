@@ -48,6 +48,10 @@ public:
     bool hatEnumerationZuordnung(const std::string& wert) const { return kategorien_.contains(wert); }
     /// The categories of a value; empty for a value without categories.
     const Kategorien& getEnumerationZuordnung(const std::string& wert) const;
+    /// The lengths that a free-text record publishes for its field, which may differ from the limits the
+    /// check applies; -1 for the enumerations.
+    std::int32_t getVeroeffentlichteMinLaenge() const noexcept { return veroeffentlichteMinLaenge_; }
+    std::int32_t getVeroeffentlichteMaxLaenge() const noexcept { return veroeffentlichteMaxLaenge_; }
 
 private:
     bool istGeschlosseneEnumeration() const noexcept { return geschlossen_ && !werte_.empty(); }
@@ -55,6 +59,8 @@ private:
 
     std::int32_t minLaenge_ = -1;
     std::int32_t maxLaenge_ = -1;
+    std::int32_t veroeffentlichteMinLaenge_ = -1;
+    std::int32_t veroeffentlichteMaxLaenge_ = -1;
     std::string musterText_;
     std::optional<Pattern> muster_;
     std::string fehlertext_;

@@ -141,7 +141,10 @@ Konvertierung SteuernummerVerifier::convertToInternal(const std::string& wert,
         const std::size_t lf = laenge(format.getLaengeFinanzamt());
         PatternMatcher matcher(getMusterFuerFormat(format), wert);
         if (!matcher.matches()) return {wert, kUngueltig};
-        const std::string prefix = std::to_string(*land).substr(0, 4 - std::min<std::size_t>(lf, 4)) + matcher.group(1);
+        const std::string landNummer = std::to_string(*land);
+        // Land digits and office digits together must make the four-digit office number.
+        if (lf > 4 || 4 - lf > landNummer.size()) return {wert, kUngueltig};
+        const std::string prefix = landNummer.substr(0, 4 - lf) + matcher.group(1);
         if (prefix.size() < 2 || prefix.compare(0, 2, landText) != 0) return {wert, kUngueltig};
         return {prefix + "0" + matcher.group(2) + matcher.group(3) + matcher.group(4), ""};
     } catch (const std::runtime_error&) {

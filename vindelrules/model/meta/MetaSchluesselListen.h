@@ -1,0 +1,150 @@
+#pragma once
+
+#include "vindelrules/model/MetaKeys.h"
+
+namespace vindelrules_39_0 {
+
+// The keys that each kind of meta object accepts, in the order in which the kinds publish them.
+
+inline constexpr const char* kSchluesselDatenart[] = {
+    KEY_Datenart,
+    KEY_LangName,
+    KEY_VZ,
+    KEY_AppVersion,
+    KEY_VZFuerDatumsErgaenzung,
+    KEY_Anwendung,
+    KEY_Version,
+    KEY_VRVersion,
+    KEY_BranchUrsprung,
+    KEY_Dezimaltrenner,
+    KEY_VZbasiert,
+    KEY_MetaContainer,
+    KEY_ContainerListe,
+    KEY_ApplikationsBedingungen,
+    KEY_MetaFeld,
+    KEY_MetaRegel,
+    KEY_MaxAnzahlUSB,
+    KEY_VRServletname,
+    KEY_VRHostname,
+    KEY_Feldnamen_Eindeutig,
+    KEY_MitOberflaeche,
+    KEY_Teilgenerierung,
+    KEY_AdditivPflichtfeld,
+    KEY_PflichtFelder,
+    KEY_Jahressteuer,
+    KEY_ZuordnungReferenzierteQuellfelder,
+    KEY_QuellDatenarten,
+    KEY_ZielDatenart,
+    KEY_ZuordnungEinfuelldaten,
+    KEY_ZuordnungBenoetigteZielFelder,
+    KEY_EinfuelldatenAusVorjahr,
+    KEY_DatenuebernahmeInnerhalbVonVZ,
+    KEY_XMLReader,
+    KEY_XMLWriter,
+    KEY_SortedData,
+    KEY_SortInfo,
+    KEY_IndexFields,
+    KEY_qXMLRootGroupLevelAsRoot,
+    KEY_qXMLRootElementName,
+    KEY_qXMLSchemaSpecificationVersion,
+    KEY_DVLNamespace,
+    KEY_AnhaengeVersion,
+    KEY_AnhaengeNamespace,
+};
+
+inline constexpr const char* kSchluesselFeld[] = {
+    KEY_Name,
+    KEY_PfadName,
+    KEY_MaxZeile,
+    KEY_MaxLaenge,
+    KEY_MinLaenge,
+    KEY_Feldtyp,
+    KEY_Muster,
+    KEY_Fehlertext,
+    KEY_Zeilenumbruch,
+    KEY_Vorzeichen,
+    KEY_Nachkommastellen,
+    KEY_MaxNachkommastellen,
+    KEY_Vorkommastellen,
+    KEY_NullErlaubt,
+    KEY_FuehrendeNullen,
+    KEY_Format,
+    KEY_WertWahr,
+    KEY_WertFalsch,
+    KEY_EnumerationWerte,
+    KEY_DezimalTrenner,
+    KEY_FormatKennzeichen,
+    KEY_UniqueName,
+    KEY_Sonderdruck,
+    KEY_EingefuegtKennzeichen,
+    KEY_ErsteSeiteFeld,
+    KEY_Pflichtfeld,
+    KEY_VordruckPflichtfeld,
+    KEY_EnumerationFreitextBezeichnung,
+    KEY_VordruckZeilennummer,
+    KEY_MaxIndices,
+    KEY_EnumerationOberflaechenwerte,
+    KEY_DruckText,
+    KEY_OberflaechenText,
+    KEY_TeilBekanntArt,
+    KEY_SValue,
+    KEY_ExplicitlyMandatory,
+    KEY_EnumerationCategoryValues,
+    KEY_NoValueValidation,
+    KEY_InterneNr,
+    KEY_Validierung,
+    KEY_WertZuordnung,
+    KEY_GlobalesFeld,
+    KEY_TransientField,
+    KEY_SbKzRepetition1,
+    KEY_SbKz,
+    KEY_IndexFieldRequired4SbKzQuery,
+    KEY_IndexField,
+};
+
+/// The keys that a field answers from its format. "Zusatzpruefung" is among them although a field does not
+/// list it.
+inline constexpr const char* kFormatSchluessel[] = {
+    KEY_MinLaenge,
+    KEY_MaxLaenge,
+    KEY_Feldtyp,
+    KEY_Muster,
+    KEY_Fehlertext,
+    KEY_Zeilenumbruch,
+    KEY_Nachkommastellen,
+    KEY_MaxNachkommastellen,
+    KEY_Vorzeichen,
+    KEY_Vorkommastellen,
+    KEY_NullErlaubt,
+    KEY_FuehrendeNullen,
+    KEY_Format,
+    KEY_Zusatzpruefung,
+    KEY_WertWahr,
+    KEY_WertFalsch,
+    KEY_EnumerationWerte,
+    KEY_EnumerationOberflaechenwerte,
+    KEY_TeilBekanntArt,
+    KEY_EnumerationCategoryValues,
+    KEY_NoValueValidation,
+    KEY_SValue,
+};
+
+inline constexpr const char* kSchluesselContainer[] = {
+    KEY_Name,       KEY_PfadName, KEY_ContainerListe, KEY_RegelListe,   KEY_FelderListe,
+    KEY_MaxIndices, KEY_MaxIndex, KEY_MaxUSB,         KEY_USBIndexFeld, KEY_IndexFields,
+};
+
+inline constexpr const char* kSchluesselRegel[] = {
+    KEY_Container,  KEY_Name,         KEY_PfadName,  KEY_Fehlercode,    KEY_Fehlertext,
+    KEY_Regelart,   KEY_RefVordrucke, KEY_RefFelder, KEY_RefIdentifier, KEY_ReferenzierteFeldIdentifierIntern,
+    KEY_Fehlerfeld,
+};
+
+inline constexpr const char* kSchluesselZuordnung[] = {
+    KEY_Quelleinheit,
+    KEY_Zieleinheit,
+    KEY_BenutzerEntscheidet,
+    KEY_GruppenIDFuerNaechsteFreie,
+};
+
+}  // namespace vindelrules_39_0
