@@ -1,0 +1,53 @@
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "comp/tavoqor2/data/QORDaten.h"
+#include "comp/tavoqor2/log/HostLog.h"
+#include "comp/tavoqor2/pipeline/ResultCodes.h"
+#include "comp/tavoqor2/steps/BlockChecks.h"
+#include "vindelrules/model/MetaWert.h"
+
+namespace tavo::qor2 {
+
+namespace iface = plugin2::iface;
+
+namespace {
+
+bool isEingefuegt(const std::optional<std::string>& kennzeichen) {
+    return kennzeichen == "J" || kennzeichen == "P";
+}
+
+}  // namespace
+
+std::int32_t CheckEingefuegtKennzeichen::process(iface::ITransferDaten& /*transferDaten*/, QORDaten& block,
+                                                 const ProcessingContext& /*context*/, ProcessingResult& /*result*/) {
+    bool gefunden = false;
+    // Every field is examined, so that each marked field gets its own log line.
+    for (const auto iterator = block.iterator(); iterator->hasNext(); iterator->next()) {
+        const std::string& pfad = iterator->getIdentifier().getName();
+        try {
+            const vindelrules_39_0::IMetaFeld* feld = vindelrules_39_0::metaFeld(*meta_, pfad);
+            if (feld == nullptr) {
+                hostLog(iface::LOG_WARNING, "Unbekanntes Feld \"" + pfad +
+                                                "\" - Meta-Informationen nicht gefunden, evtl. ist der "
+                                                "XML-Datensatz nicht korrekt aufgebaut.");
+                continue;
+            }
+            const auto kennzeichen =
+                vindelrules_39_0::wertAlsOptional<std::string>(*feld, vindelrules_39_0::KEY_EingefuegtKennzeichen);
+            if (isEingefuegt(kennzeichen)) {
+                hostLog(iface::LOG_ERROR, "Nutzdaten enthalten das Feld \"" + pfad +
+                                              "\" mit dem Eingefuegt-Kennzeichen \"J\" oder \"P\"");
+                gefunden = true;
+            }
+        } catch (const std::runtime_error& e) {
+            hostLog(iface::LOG_ERROR,
+                    "Unerwarteter Fehler beim Zugriff auf die Meta-Informationen zu \"" + pfad + "\" : " + e.what());
+            return code::INTERNER_FEHLER;
+        }
+    }
+    return gefunden ? code::EINGEFUEGTES_FELD : code::OK;
+}
+
+}  // namespace tavo::qor2
