@@ -21,8 +21,8 @@ public:
     BaseIntrusivePtr(const BaseIntrusivePtr& other) : BaseIntrusivePtr(other.object_) {}
     /// A reference to the same object through a base class.
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    BaseIntrusivePtr(const BaseIntrusivePtr<U>& other) : BaseIntrusivePtr(other.get()) {}
+    requires std::is_convertible_v<U*, T*> BaseIntrusivePtr(const BaseIntrusivePtr<U>& other)
+        : BaseIntrusivePtr(other.get()) {}
     BaseIntrusivePtr(BaseIntrusivePtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
     BaseIntrusivePtr& operator=(BaseIntrusivePtr other) noexcept {
         std::swap(object_, other.object_);

@@ -6,7 +6,7 @@
 #include <vector>
 
 // Names of the variables through which the print engine and the print classes talk, and the engine's
-// helper for the lists that templates write as text.
+// function that splits the lists that templates write as text.
 
 namespace tavo::print2 {
 

@@ -15,7 +15,10 @@ class FieldContext {
 public:
     FieldContext(const DataField& field, FormatState& state, std::string veranlagungszeitraum = {},
                  plugin2::iface::IPrintDaten* printDaten = nullptr)
-        : field_(field), state_(state), veranlagungszeitraum_(std::move(veranlagungszeitraum)), printDaten_(printDaten) {}
+        : field_(field),
+          state_(state),
+          veranlagungszeitraum_(std::move(veranlagungszeitraum)),
+          printDaten_(printDaten) {}
     virtual ~FieldContext() = default;
 
     const DataField& getField() const { return field_; }

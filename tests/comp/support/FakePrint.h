@@ -119,7 +119,7 @@ public:
     }
     print2::BaseObject* getService(const std::string& name) override {
         return offersDataSet && name == print2::DataSetServiceTAVODataImpl::getDataSetServiceName() ? &dataSet
-                                                                                                     : nullptr;
+                                                                                                    : nullptr;
     }
 
     FakeVariables global, local, enclosing;
@@ -158,7 +158,9 @@ public:
     bool isFeldnamenEindeutig() const override { return false; }
     plugin2::iface::ITransferDaten* getTransferDaten() const override { return transferDaten; }
     plugin2::iface::IHostDefinitionen* getDruckParameter() const override { return definitionen; }
-    const plugin2::iface::INutzdatenblock& getNutzdatenblock() const override { return block; }
+    const plugin2::iface::INutzdatenblock& getNutzdatenblock() const override {
+        return nutzdatenblock != nullptr ? *nutzdatenblock : block;
+    }
     bool findWert(const std::string&, std::shared_ptr<plugin2::iface::IPrintDatenIterator>&) const override {
         return false;
     }
@@ -176,6 +178,8 @@ public:
     plugin2::iface::ITransferDaten* transferDaten = nullptr;
     plugin2::iface::IHostDefinitionen* definitionen = nullptr;
     FakeNutzdatenblock block;
+    /// The block that the view answers in place of `block`, when set.
+    const plugin2::iface::INutzdatenblock* nutzdatenblock = nullptr;
     std::string pdfDateiname;
 
 private:

@@ -82,7 +82,8 @@ bool BaseFixation2::checkSteuerfall(const iface::IPrintDaten* printDaten) {
 }
 
 void BaseFixation2::exportSigniert(FormatStateVariables& globalVariables, const iface::IPrintDaten* printDaten) {
-    const bool signiert = BaseFixation2().checkSteuerfall(printDaten);
+    // The verdict is this class's own, whatever a derived fixation makes of checkSteuerfall.
+    const bool signiert = BaseFixation2::checkSteuerfall(printDaten);
     std::string bisher;
     if (globalVariables.getStringVariable(kExportIstSigniert, bisher)) {
         hostLog(iface::LOG_DETAIL, "Ausdruck gilt bereits als signiert: " + bisher);

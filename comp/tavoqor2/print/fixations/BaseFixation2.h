@@ -64,8 +64,8 @@ public:
                                 const Anschriftfelder& felder);
     /// `variable` = the period named by its code ("41" is "1. Kalendervierteljahr", empty the whole year) and
     /// the year. Throws boost::bad_lexical_cast for a code that is no whole number.
-    virtual bool exportZeitraum(SimplyTypedMap& exportVariables, const std::string& variable,
-                                const std::string& jahr, const std::string& zeitraum);
+    virtual bool exportZeitraum(SimplyTypedMap& exportVariables, const std::string& variable, const std::string& jahr,
+                                const std::string& zeitraum);
     /// Whether the submission counts as signed. Throws PrintException without a view.
     virtual bool checkSteuerfall(const plugin2::iface::IPrintDaten* printDaten);
     /// The document type (a global variable, which print conditions read) and the texts of the description
@@ -97,8 +97,7 @@ public:
                                                SimplyTypedMap& exportVariables);
     /// In the debug print mode, one export variable per data field `variable`.1, .2, ...: named by the
     /// field's property `variable`, holding the field's value.
-    virtual void exportDebugVariablen(FormatState& state, SimplyTypedMap& exportVariables,
-                                      const std::string& variable);
+    virtual void exportDebugVariablen(FormatState& state, SimplyTypedMap& exportVariables, const std::string& variable);
     /// Whether the print counts as signed, unless the engine already says so.
     virtual void exportSigniert(FormatStateVariables& globalVariables, const plugin2::iface::IPrintDaten* printDaten);
     /// The Testmerker and whether it makes the submission a test case.

@@ -44,8 +44,8 @@ void logOhneDatenfeldservice() {
 
 }  // namespace
 
-void BaseFixation2::exportSteuernamen(const DataSetServiceTAVODataImpl& service,
-                                      const SimplyTypedMap& inputVariables, SimplyTypedMap& exportVariables) {
+void BaseFixation2::exportSteuernamen(const DataSetServiceTAVODataImpl& service, const SimplyTypedMap& inputVariables,
+                                      SimplyTypedMap& exportVariables) {
     const std::string nachname1 = inputText(inputVariables, kFeldidStpfl1Nachname);
     const std::string vorname1 = inputText(inputVariables, kFeldidStpfl1Vorname);
     if (nachname1.empty() && vorname1.empty()) return;
@@ -120,8 +120,8 @@ void BaseFixation2::exportAbsenderWerte(FormatState& state, const SimplyTypedMap
 }
 
 bool BaseFixation2::exportAbsender(FormatState& state, const SimplyTypedMap& inputVariables,
-                                   SimplyTypedMap& exportVariables, std::int32_t block,
-                                   const std::string& ueberschrift, const Anschriftfelder& felder) {
+                                   SimplyTypedMap& exportVariables, std::int32_t block, const std::string& ueberschrift,
+                                   const Anschriftfelder& felder) {
     DataSetServiceTAVODataImpl* service = nullptr;
     if (!getDataSetService(state, service)) {
         logOhneDatenfeldservice();
@@ -185,12 +185,11 @@ bool BaseFixation2::exportAbsenderAusBasispfad(FormatState& state, const SimplyT
                              pfad(namen.email)});
         return true;
     }
-    const Anschriftfelder felder{pfad(namen.bezeichnung), pfad(namen.vorname),     pfad(namen.name),
-                                 pfad(namen.str),         pfad(namen.hausnummer),  pfad(namen.hNrZusatz),
-                                 pfad(namen.plz),         pfad(namen.ort),         pfad(namen.land),
-                                 pfad(namen.auslandsPlz), pfad(namen.postfach),    pfad(namen.postfachPlz),
-                                 pfad(namen.postfachOrt), pfad(namen.gkPlz),       pfad(namen.telefon),
-                                 pfad(namen.email)};
+    const Anschriftfelder felder{
+        pfad(namen.bezeichnung), pfad(namen.vorname),     pfad(namen.name),     pfad(namen.str),
+        pfad(namen.hausnummer),  pfad(namen.hNrZusatz),   pfad(namen.plz),      pfad(namen.ort),
+        pfad(namen.land),        pfad(namen.auslandsPlz), pfad(namen.postfach), pfad(namen.postfachPlz),
+        pfad(namen.postfachOrt), pfad(namen.gkPlz),       pfad(namen.telefon),  pfad(namen.email)};
     return exportAbsender(state, inputVariables, exportVariables, block, ueberschrift, felder);
 }
 

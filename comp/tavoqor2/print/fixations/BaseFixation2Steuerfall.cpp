@@ -22,22 +22,22 @@ struct Zeitraum {
 };
 
 constexpr std::array<Zeitraum, 17> kZeitraeume = {{{1, "Januar"},
-                                                  {2, "Februar"},
-                                                  {3, "März"},
-                                                  {4, "April"},
-                                                  {5, "Mai"},
-                                                  {6, "Juni"},
-                                                  {7, "Juli"},
-                                                  {8, "August"},
-                                                  {9, "September"},
-                                                  {10, "Oktober"},
-                                                  {11, "November"},
-                                                  {12, "Dezember"},
-                                                  {19, "Kalenderjahr"},
-                                                  {41, "1. Kalendervierteljahr"},
-                                                  {42, "2. Kalendervierteljahr"},
-                                                  {43, "3. Kalendervierteljahr"},
-                                                  {44, "4. Kalendervierteljahr"}}};
+                                                   {2, "Februar"},
+                                                   {3, "März"},
+                                                   {4, "April"},
+                                                   {5, "Mai"},
+                                                   {6, "Juni"},
+                                                   {7, "Juli"},
+                                                   {8, "August"},
+                                                   {9, "September"},
+                                                   {10, "Oktober"},
+                                                   {11, "November"},
+                                                   {12, "Dezember"},
+                                                   {19, "Kalenderjahr"},
+                                                   {41, "1. Kalendervierteljahr"},
+                                                   {42, "2. Kalendervierteljahr"},
+                                                   {43, "3. Kalendervierteljahr"},
+                                                   {44, "4. Kalendervierteljahr"}}};
 
 }  // namespace
 

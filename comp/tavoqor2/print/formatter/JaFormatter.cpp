@@ -1,14 +1,13 @@
 #include "comp/tavoqor2/print/formatter/JaFormatter.h"
 
+#include "comp/tavoqor2/print/fixations/PrintVariableNames.h"
 #include "util/StringUtils.h"
 
 namespace tavo::print2::businesslogic::formatter {
 
-namespace {
+using namespace druckvariable;
 
-const std::string kTrueDrucktext = "k_true_drucktext";
-const std::string kFalseDrucktext = "k_false_drucktext";
-const std::string kJaWert = "jaWert";
+namespace {
 
 /// The print text with the value in place of "${wert}"; the value when there is no print text.
 std::string drucktext(const std::string& vorlage, const std::string& wert) {

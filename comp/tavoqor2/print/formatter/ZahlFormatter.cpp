@@ -37,8 +37,8 @@ std::string ZahlFormatter::punktZuKomma(std::string_view text) {
 
 std::string ZahlFormatter::formatZweiNachkommastellen(std::string_view text) {
     // The sign is no digit: "-5" is minus five hundredths, not "0,-5".
-    const bool signed_ = !text.empty() && (text.front() == '-' || text.front() == '+');
-    const std::string_view sign = signed_ ? text.substr(0, 1) : std::string_view();
+    const bool hatVorzeichen = !text.empty() && (text.front() == '-' || text.front() == '+');
+    const std::string_view sign = hatVorzeichen ? text.substr(0, 1) : std::string_view();
     const std::string_view number = text.substr(sign.size());
 
     const std::size_t length = util::codePointLength(number);

@@ -150,11 +150,8 @@ TEST(JaFormatter, PrintsTheTextsOfTheTemplateWithTheValueInPlace) {
         const char* text;
     };
     const Case kCases[] = {
-        {"Ja", nullptr, "X", "[X] ja"},
-        {"JaNein", "1", "1", "[1] ja"},
-        {"JaNein", "1", "2", "nein"},
-        {"JaNein", nullptr, "", "[] ja"},
-        {"JaNein", nullptr, "1", "nein"},
+        {"Ja", nullptr, "X", "[X] ja"},   {"JaNein", "1", "1", "[1] ja"},   {"JaNein", "1", "2", "nein"},
+        {"JaNein", nullptr, "", "[] ja"}, {"JaNein", nullptr, "1", "nein"},
     };
     FakeFormatState state;
     state.global.setStringVariable("k_true_drucktext", "[${wert}] ja");
