@@ -342,6 +342,15 @@ protected:
     bool istMaskeAktiv() const;
 
 private:
+    // The presence tests that answer for the built-ins above; a field test and its group twin share one.
+    std::int32_t pruefeAlleVorhanden(const IterationState& zustand, const Templates& felder) const;
+    std::int32_t pruefeAlleLeer(const IterationState& zustand, const Templates& felder) const;
+    std::int32_t pruefeEinesVorhanden(const IterationState& zustand, const Templates& felder) const;
+    std::int32_t pruefeEinesLeer(const IterationState& zustand, const Templates& felder) const;
+    std::int32_t pruefeUneinheitlicheBelegung(const IterationState& zustand, const Templates& felder) const;
+    /// The count behind `anzahl`.
+    QORRationalNumber zaehleVorhandene(const IterationState& zustand, const Templates& felder) const;
+
     // Shared steps of the walks.
     bool istEinzeln(const RtIdentifierTemplate& t) const;
     QORDate bereichsDatum(const RtInternalIdentifier& id, bool ende) const;

@@ -104,6 +104,10 @@ QORRationalNumber RuntimeController::maxWertListe(const ZahlenMenge& werte) {
 }
 
 QORRationalNumber RuntimeController::anzahl(const IterationState& zustand, const Templates& felder) const {
+    return zaehleVorhandene(zustand, felder);
+}
+
+QORRationalNumber RuntimeController::zaehleVorhandene(const IterationState& zustand, const Templates& felder) const {
     std::int64_t n = 0;
     std::int64_t moeglich = 0;
     bool gefiltert = false;

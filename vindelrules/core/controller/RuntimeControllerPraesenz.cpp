@@ -22,7 +22,7 @@ std::int32_t RuntimeController::pruefeFeld(const RtInternalIdentifier& id, bool 
     return kontext_->hasValue(id) ? kBelegt : kLeer;
 }
 
-std::int32_t RuntimeController::sindBelegt(const IterationState& zustand, const Templates& felder) const {
+std::int32_t RuntimeController::pruefeAlleVorhanden(const IterationState& zustand, const Templates& felder) const {
     bool unsicher = false;
     for (const RtIdentifierTemplate& t : felder) {
         if (istEinzeln(t)) {
@@ -38,11 +38,7 @@ std::int32_t RuntimeController::sindBelegt(const IterationState& zustand, const 
     return unsicher ? TriState::kWahrUnsicher : TriState::kWahr;
 }
 
-std::int32_t RuntimeController::existiert(const IterationState& zustand, const Templates& gruppen) const {
-    return sindBelegt(zustand, gruppen);
-}
-
-std::int32_t RuntimeController::sindAlleLeer(const IterationState& zustand, const Templates& felder) const {
+std::int32_t RuntimeController::pruefeAlleLeer(const IterationState& zustand, const Templates& felder) const {
     for (const RtIdentifierTemplate& t : felder) {
         if (istEinzeln(t)) {
             if (pruefeFeld(instantiate(t, zustand), true) != kLeer) return TriState::kFalsch;
@@ -58,7 +54,7 @@ std::int32_t RuntimeController::sindAlleLeer(const IterationState& zustand, cons
     return TriState::kWahrUnsicher;
 }
 
-std::int32_t RuntimeController::istEinesBelegt(const IterationState& zustand, const Templates& felder) const {
+std::int32_t RuntimeController::pruefeEinesVorhanden(const IterationState& zustand, const Templates& felder) const {
     for (const RtIdentifierTemplate& t : felder) {
         if (istEinzeln(t)) {
             if (pruefeFeld(instantiate(t, zustand), false) == kBelegt) return TriState::kWahr;
@@ -76,11 +72,7 @@ std::int32_t RuntimeController::istEinesBelegt(const IterationState& zustand, co
     return TriState::kFalsch;
 }
 
-std::int32_t RuntimeController::existiertEines(const IterationState& zustand, const Templates& gruppen) const {
-    return istEinesBelegt(zustand, gruppen);
-}
-
-std::int32_t RuntimeController::istEinesLeer(const IterationState& zustand, const Templates& felder) const {
+std::int32_t RuntimeController::pruefeEinesLeer(const IterationState& zustand, const Templates& felder) const {
     for (const RtIdentifierTemplate& t : felder) {
         if (istEinzeln(t)) {
             if (pruefeFeld(instantiate(t, zustand), true) == kLeer) return TriState::kWahrUnsicher;
@@ -94,7 +86,8 @@ std::int32_t RuntimeController::istEinesLeer(const IterationState& zustand, cons
     return TriState::kFalsch;
 }
 
-std::int32_t RuntimeController::istUneinheitlichBelegt(const IterationState& zustand, const Templates& felder) const {
+std::int32_t RuntimeController::pruefeUneinheitlicheBelegung(const IterationState& zustand,
+                                                             const Templates& felder) const {
     std::optional<std::int32_t> erste;
     // Filled or empty; an empty field that is not evaluable under the strict test is left out.
     const auto abweichend = [&](const RtInternalIdentifier& id) {
@@ -115,6 +108,36 @@ std::int32_t RuntimeController::istUneinheitlichBelegt(const IterationState& zus
         }
     }
     return TriState::kFalsch;
+}
+
+// The built-ins the rules call; the tests of fields and of groups share one implementation.
+
+std::int32_t RuntimeController::sindBelegt(const IterationState& zustand, const Templates& felder) const {
+    return pruefeAlleVorhanden(zustand, felder);
+}
+
+std::int32_t RuntimeController::existiert(const IterationState& zustand, const Templates& gruppen) const {
+    return pruefeAlleVorhanden(zustand, gruppen);
+}
+
+std::int32_t RuntimeController::sindAlleLeer(const IterationState& zustand, const Templates& felder) const {
+    return pruefeAlleLeer(zustand, felder);
+}
+
+std::int32_t RuntimeController::istEinesBelegt(const IterationState& zustand, const Templates& felder) const {
+    return pruefeEinesVorhanden(zustand, felder);
+}
+
+std::int32_t RuntimeController::existiertEines(const IterationState& zustand, const Templates& gruppen) const {
+    return pruefeEinesVorhanden(zustand, gruppen);
+}
+
+std::int32_t RuntimeController::istEinesLeer(const IterationState& zustand, const Templates& felder) const {
+    return pruefeEinesLeer(zustand, felder);
+}
+
+std::int32_t RuntimeController::istUneinheitlichBelegt(const IterationState& zustand, const Templates& felder) const {
+    return pruefeUneinheitlicheBelegung(zustand, felder);
 }
 
 std::int32_t RuntimeController::mehrAlsEinesBelegt(const IterationState& zustand, const Templates& felder) const {
