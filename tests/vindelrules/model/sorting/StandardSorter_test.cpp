@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "tests/vindelrules/core/FakeMetaDaten.h"
 #include "tests/vindelrules/support/Protokolle.h"
 #include "tests/vindelrules/support/TestDatenart.h"
 #include "vindelrules/model/MetaKeys.h"
@@ -113,6 +114,18 @@ TEST_F(SortedDataTest, EntitiesOutsideTheDataTypeFailTheSorting) {
     TestDaten falscheIndizes;
     falscheIndizes.mit("/Anm/Pos/PosWert", {1, 1}, "3");
     EXPECT_THROW(sorter.sortiere(falscheIndizes, ergebnis_, nullptr), std::runtime_error);
+
+    // A field directly below the root has no group instance to hold it.
+    fakes::FakeMetaDaten flach;
+    flach.felder["Solo"].pfad = "/Solo";
+    TestDaten solo;
+    solo.mit("/Solo", {1}, "x");
+    try {
+        OhnePruefung(flach).sortiere(solo, ergebnis_, nullptr);
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Field '/Solo' lies in no group.");
+    }
 
     // A group's own entry joins the instance that its fields made and moves with it.
     TestDaten mitGruppe;
