@@ -38,30 +38,29 @@ Limits readLimits(plugin2::iface::IHostContext* hostContext) {
     return limits;
 }
 
-void writeFehler(XmlStreamWriter& writer, const ResultEntry& entry) {
-    writer.writeStartElement("FehlerRegelpruefung");
-    writer.writeTextElement("Nutzdatenticket", entry.nutzdatenticket.empty() ? "-" : entry.nutzdatenticket);
-    writer.writeTextElementIfNotEmpty("Feldidentifikator", entry.feldidentifikator);
-    writer.writeTextElementIfNotEmpty("Mehrfachzeilenindex", entry.mehrfachzeilenindex);
-    writer.writeTextElementIfNotEmpty("LfdNrVordruck", entry.lfdNrVordruck);
-    writer.writeTextElementIfNotEmpty("Untersachbereich", entry.untersachbereich);
-    writer.writeTextElementIfNotEmpty("PrivateKennnummer", entry.privateKennnummer);
-    writer.writeTextElementIfNotEmpty("RegelName", entry.regelName);
-    writer.writeTextElementIfNotEmpty("FachlicheFehlerId", entry.fachlicheId);
-    writer.writeTextElementIfNotEmpty("Text", entry.text);
-    writer.writeEndElement();
-}
+// The two kinds of entry differ only in their element names, and in that an error always names its ticket.
+struct EintragArt {
+    const char* element;
+    const char* idElement;
+    bool ticketImmer;
+};
+constexpr EintragArt kFehler{"FehlerRegelpruefung", "FachlicheFehlerId", true};
+constexpr EintragArt kHinweis{"Hinweis", "FachlicheHinweisId", false};
 
-void writeHinweis(XmlStreamWriter& writer, const ResultEntry& entry) {
-    writer.writeStartElement("Hinweis");
-    writer.writeTextElementIfNotEmpty("Nutzdatenticket", entry.nutzdatenticket);
+void writeEintrag(XmlStreamWriter& writer, const ResultEntry& entry, const EintragArt& art) {
+    writer.writeStartElement(art.element);
+    if (art.ticketImmer) {
+        writer.writeTextElement("Nutzdatenticket", entry.nutzdatenticket.empty() ? "-" : entry.nutzdatenticket);
+    } else {
+        writer.writeTextElementIfNotEmpty("Nutzdatenticket", entry.nutzdatenticket);
+    }
     writer.writeTextElementIfNotEmpty("Feldidentifikator", entry.feldidentifikator);
     writer.writeTextElementIfNotEmpty("Mehrfachzeilenindex", entry.mehrfachzeilenindex);
     writer.writeTextElementIfNotEmpty("LfdNrVordruck", entry.lfdNrVordruck);
     writer.writeTextElementIfNotEmpty("Untersachbereich", entry.untersachbereich);
     writer.writeTextElementIfNotEmpty("PrivateKennnummer", entry.privateKennnummer);
     writer.writeTextElementIfNotEmpty("RegelName", entry.regelName);
-    writer.writeTextElementIfNotEmpty("FachlicheHinweisId", entry.fachlicheId);
+    writer.writeTextElementIfNotEmpty(art.idElement, entry.fachlicheId);
     writer.writeTextElementIfNotEmpty("Text", entry.text);
     writer.writeEndElement();
 }
@@ -96,13 +95,13 @@ std::string writeBearbeiteVorgang(plugin2::iface::IHostContext* hostContext,
     const bool fehlerGewuenscht = transferDaten.isFehlerGewuenscht();
     if (fehlerGewuenscht) {
         const std::size_t count = limited(result.getFehlerCount(), limits.fehler);
-        for (std::size_t i = 0; i < count; ++i) writeFehler(writer, result.getFehlerEintrag(i));
+        for (std::size_t i = 0; i < count; ++i) writeEintrag(writer, result.getFehlerEintrag(i), kFehler);
     }
 
     std::size_t hinweiseWritten = 0;
     if (transferDaten.isHinweisGewuenscht()) {
         hinweiseWritten = limited(result.getHinweisCount(), limits.hinweise);
-        for (std::size_t i = 0; i < hinweiseWritten; ++i) writeHinweis(writer, result.getHinweisEintrag(i));
+        for (std::size_t i = 0; i < hinweiseWritten; ++i) writeEintrag(writer, result.getHinweisEintrag(i), kHinweis);
     }
 
     // Errors that were wanted are never followed by Erfolg, even when the limit let none of them through.
