@@ -13,7 +13,7 @@ namespace vindelrules_39_0 {
 // Turning templates into identifiers for one loop state. Element 0 of a state is the number, element i + 1
 // the index of level i.
 
-/// The spec of a semantic index for the state: a fixed spec as it is; nothing for kind None or a state
+/// The semantic index specification for the state: a fixed one as it is; nothing for kind None or a state
 /// without tuple and text; else an identifier spec of the index field's template instantiated for the state.
 SemanticIndexSpec resolve(const SemanticIndexTemplate& semantic, const IterationState& state);
 
