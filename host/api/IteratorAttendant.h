@@ -40,30 +40,31 @@ public:
 /// nothing unless a class replaces it; none may throw.
 class IteratorAttendant : public BaseObject {
 public:
-    /// Called once after creation with the attendant's component configuration.
+    /// Called once after creation with the attendant's component configuration. Each attendant class gives
+    /// this operation its own name (readExportModus) and calls it from here.
     virtual void configure(const XMLConfigComponent& configuration) { (void)configuration; }
     /// A block of the payload begins.
-    virtual void startBlock(FormatState& state) { (void)state; }
+    virtual void markiereBlockanfang(FormatState& state) { (void)state; }
     /// A field is about to be rendered by the template instance; the attendant may set local variables.
+    /// Each attendant class gives this operation its own name (fillContext, publish) and calls it from here.
     virtual void processField(FormatState& state, FormatTemplateInstanceAbstract& instance, DataField& field) {
         (void)state;
         (void)instance;
         (void)field;
     }
     /// A template instance begins for the form with the given number.
-    virtual void startTemplateInstance(FormatState& state, FormatTemplateInstanceAbstract& instance,
-                                       std::int32_t formNumber) {
+    virtual void exportVordruck(FormatState& state, FormatTemplateInstanceAbstract& instance, std::int32_t formNumber) {
         (void)state;
         (void)instance;
         (void)formNumber;
     }
     /// The Untersachbereich of the fields that follow changes.
-    virtual void changeUntersachbereich(FormatState& state, std::int32_t untersachbereich) {
+    virtual void setAktuellerUsb(FormatState& state, std::int32_t untersachbereich) {
         (void)state;
         (void)untersachbereich;
     }
     /// The Mehrfachzeilenindex of the fields that follow changes.
-    virtual void changeMehrfachzeilenindex(FormatState& state, std::int32_t mehrfachzeilenindex) {
+    virtual void setAktuellerMzi(FormatState& state, std::int32_t mehrfachzeilenindex) {
         (void)state;
         (void)mehrfachzeilenindex;
     }
