@@ -9,10 +9,18 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 target_include_directories(tavo_options INTERFACE ${CMAKE_SOURCE_DIR})
 
-if(TAVO_SANITIZE)
+if(TAVO_SANITIZE OR TAVO_FUZZ)
     target_compile_options(tavo_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                   -fno-sanitize-recover=undefined)
     target_link_options(tavo_options INTERFACE -fsanitize=address,undefined)
+endif()
+if(TAVO_SANITIZE_THREAD)
+    target_compile_options(tavo_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+    target_link_options(tavo_options INTERFACE -fsanitize=thread)
+endif()
+# The fuzz target links libFuzzer itself; every other target gets only the coverage that guides it.
+if(TAVO_FUZZ)
+    target_compile_options(tavo_options INTERFACE -fsanitize=fuzzer-no-link)
 endif()
 
 # tavo_add_library(NAME DIR [LINKS ...]): a static library of all sources below DIR.

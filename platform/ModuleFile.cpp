@@ -22,7 +22,7 @@ std::string moduleFileName(const void* address) {
 
 std::string executableFileName() {
     constexpr std::size_t kInitialSize = 260;
-    constexpr std::size_t kMaximumSize = 5 * 1024 * 1024;
+    constexpr std::size_t kMaximumSize = std::size_t{5} * 1024 * 1024;
     for (std::size_t size = kInitialSize; size <= kMaximumSize; size *= 2) {
         std::vector<char> buffer(size);
         const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());

@@ -23,7 +23,7 @@ std::string convert(std::string_view text, Case target) {
     out.reserve(text.size());
     for (std::size_t p = 0; p < text.size();) {
         const detail::Utf8Step step = detail::stepAt(text, p);
-        if (!step.decoded) {
+        if (!step.decoded) {  // NOLINT(bugprone-branch-clone): bytes that are no character pass unchanged too.
             out.append(text.substr(p, step.length));
         } else if (target == Case::Upper && step.codePoint == kSmallJWithCaron) {
             out.push_back('J');

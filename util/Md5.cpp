@@ -74,7 +74,7 @@ void MD5::append(const unsigned char* bytes, std::size_t length) {
 
 void MD5::compress(const unsigned char* block) {
     std::uint32_t words[16];
-    for (int i = 0; i < 16; ++i) {
+    for (std::size_t i = 0; i < 16; ++i) {
         words[i] = static_cast<std::uint32_t>(block[4 * i]) | static_cast<std::uint32_t>(block[4 * i + 1]) << 8 |
                    static_cast<std::uint32_t>(block[4 * i + 2]) << 16 |
                    static_cast<std::uint32_t>(block[4 * i + 3]) << 24;

@@ -126,6 +126,7 @@ int compareIgnoreCase(std::string_view left, std::string_view right) {
     return order < 0 ? -1 : order > 0 ? 1 : 0;
 }
 
+// NOLINTNEXTLINE(cert-dcl50-cpp): printf-style by contract; its format attribute has every call checked.
 std::string formatString(std::size_t maxLength, const char* format, ...) {
     if (format == nullptr) return {};
     std::vector<char> buffer(maxLength + 1);

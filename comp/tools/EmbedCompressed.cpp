@@ -8,8 +8,8 @@
 #include <zlib.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <limits>
 #include <string>
@@ -18,7 +18,7 @@
 namespace {
 
 int fail(const std::string& message) {
-    std::fprintf(stderr, "tavo_embed_compressed: %s\n", message.c_str());
+    std::cerr << "tavo_embed_compressed: " << message << std::endl;
     return 1;
 }
 

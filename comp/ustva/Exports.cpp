@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "comp/ustva/Plugin.h"
-#include "comp/ustva/UStVAValidator.h"
 
 #define TAVO_EXPORT extern "C" __attribute__((visibility("default")))
 
@@ -11,7 +10,7 @@ namespace iface = tavo::plugin2::iface;
 
 /// Reports the versions and registers the services; always true.
 TAVO_EXPORT bool tavo_plugin2_initialize(iface::IPluginHost* host) {
-    tavo::ustva::initialise(*host, tavo::ustva::getValidator());
+    tavo::ustva::initialise(*host);
     return true;
 }
 

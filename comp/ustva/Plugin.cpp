@@ -1,5 +1,7 @@
 #include "comp/ustva/Plugin.h"
 
+#include <memory>
+
 #include "comp/tavoqor2/services/PluginAttributes.h"
 #include "comp/tavoqor2/services/ProcessingInfoService.h"
 #include "comp/tavoqor2/services/SelectListService.h"
@@ -14,10 +16,10 @@ namespace tavo::ustva {
 
 namespace iface = plugin2::iface;
 
-void initialise(iface::IPluginHost& host, const vindelrules_39_0::IVRValidator& validator) {
+void initialise(iface::IPluginHost& host) {
     host.setVersionInformation("33, 2, 4, 0", "2020, 11, 8, 4", util::interfaceVersionString());
 
-    iface::ServiceAttributes attributes = qor2::buildPluginAttributes(validator);
+    iface::ServiceAttributes attributes = qor2::buildPluginAttributes(getValidator());
     host.registerService(iface::SERVICE_SELECT_LIST, kSelectListFactory, kPluginName, attributes);
     host.registerService(iface::SERVICE_PROCESSING_INFO, kProcessingInfoFactory, kPluginName, attributes);
     host.registerService(iface::SERVICE_SCHEMA_RESOLVER, kSchemaResolverFactory, kPluginName, attributes);
@@ -30,18 +32,18 @@ void appendTypes(std::vector<std::int32_t>& types) {
 }
 
 iface::IVindelDataProcessingService* createDataProcessingService(iface::IHostContext* hostContext) {
-    return new UStVADataProcessingService(getValidator(), druckvorlageInfo(), hostContext);
+    return new UStVADataProcessingService(getValidator(), gespeicherteDruckvorlage(), hostContext);
 }
 
 iface::IProcessingInfoService* createProcessingInfoService(iface::IHostContext* hostContext) {
-    auto* service = new qor2::ProcessingInfoService(hostContext);
+    auto service = std::make_unique<qor2::ProcessingInfoService>(hostContext);
     service->set("verfahren", "VindelAnmeldung");
     service->set("datenArt", "UStVA");
     service->set("allowNonAuthenticatedTransmission", "false");
     service->set("allowAuthenticatedTransmission", "true");
     service->set("allowPrinting", "true");
     service->set("validateXmlFull", "true");
-    return service;
+    return service.release();
 }
 
 iface::ISchemaResolverService* createSchemaResolverService(iface::IHostContext* hostContext) {

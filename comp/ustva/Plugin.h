@@ -12,10 +12,6 @@ class ISelectListService;
 class IVindelDataProcessingService;
 }  // namespace tavo::plugin2::iface
 
-namespace vindelrules_39_0 {
-class IVRValidator;
-}
-
 // What the six entry points of the library do (Exports.cpp only forwards to these).
 namespace tavo::ustva {
 
@@ -30,8 +26,9 @@ inline constexpr char kSelectListFactory[] = "tavo_plugin_get_selectlistservice_
 
 /// Reports the version texts to the host and registers the four services with the attributes of the rule
 /// set: select list, processing information and schema resolver, then data processing, the only one whose
-/// attributes also carry "Druckvorlage-Information". Exceptions of the validator reach the host.
-void initialise(plugin2::iface::IPluginHost& host, const vindelrules_39_0::IVRValidator& validator);
+/// attributes also carry "Druckvorlage-Information". The versions are reported before the validator is first
+/// built, so that a host learns them even when building it fails; exceptions of the validator reach the host.
+void initialise(plugin2::iface::IPluginHost& host);
 
 /// Appends the service types of the plug-in that the host asks for: data processing only.
 void appendTypes(std::vector<std::int32_t>& types);

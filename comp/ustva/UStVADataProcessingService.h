@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "comp/tavoqor2/print/DruckvorlageInfo.h"
 #include "comp/tavoqor2/services/BasePluginService.h"
+#include "comp/ustva/Druckvorlage.h"
 #include "host/api/IVindelDataProcessingService.h"
 
 namespace vindelrules_39_0 {
@@ -18,10 +18,9 @@ namespace tavo::ustva {
 /// cannot be read leaves `process` as qor2::XmlError, and so does any other exception of the pipeline.
 class UStVADataProcessingService : public qor2::BasePluginService<plugin2::iface::IVindelDataProcessingService> {
 public:
-    /// The validator and the print-template record are borrowed and must outlive the service.
+    /// The validator and the print template are borrowed and must outlive the service.
     UStVADataProcessingService(const vindelrules_39_0::IVRValidator& validator,
-                               const qor2::DruckvorlageInfo& druckvorlageInfo,
-                               plugin2::iface::IHostContext* hostContext);
+                               const GespeicherteDruckvorlage& druckvorlage, plugin2::iface::IHostContext* hostContext);
 
     std::int32_t read(plugin2::iface::IVorgang& vorgang, std::int32_t reserved) override;
     /// Not supported: 610001018.
@@ -32,14 +31,15 @@ public:
     std::int32_t process(plugin2::iface::IVorgang& vorgang, plugin2::iface::IHostDefinitionen& definitionen,
                          plugin2::iface::IMeldungstexte& meldungstexte, std::string& ergebnisXml,
                          std::string& zusatzAusgabe) override;
-    /// Printing is not part of this build yet: 610001018.
+    /// Prints one PDF per payload block (qor2::runPrint) from the host's template setting or else the stored
+    /// template, with the UStVA fixation, the attendants and the tax-office condition at the engine's disposal.
+    /// A stored template that does not inflate is never printed from: 610001001.
     std::int32_t print(plugin2::iface::IVorgang& vorgang, plugin2::iface::IHostDefinitionen& definitionen,
                        plugin2::iface::IPrintEngine& engine) override;
 
 private:
     const vindelrules_39_0::IVRValidator* validator_;
-    // The record of the stored print template, for the print operation.
-    const qor2::DruckvorlageInfo* druckvorlageInfo_;
+    const GespeicherteDruckvorlage* druckvorlage_;
 };
 
 }  // namespace tavo::ustva

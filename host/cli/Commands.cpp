@@ -1,12 +1,12 @@
 #include "host/cli/Commands.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
+#include <system_error>
 
 #include "host/api/IPluginHost.h"
 #include "host/cli/CommandRun.h"
@@ -37,10 +37,12 @@ std::string readDocument(const std::string& file) {
         return content;
     }
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw UsageError("cannot read " + file + ": " + std::strerror(errno));
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in) throw UsageError("cannot read " + file + ": " + std::generic_category().message(errno));
+    // Read in blocks, not character by character: a transfer document may hold tens of thousands of blocks.
+    std::ostringstream content;
+    content << in.rdbuf();
     if (in.bad()) throw UsageError("cannot read " + file);
-    return content;
+    return std::move(content).str();
 }
 
 const char* serviceName(std::int32_t type) {
@@ -83,18 +85,39 @@ int guarded(Verb&& verb) {
     }
 }
 
+// What the caller asks of a submission: the kinds of entry in the result XML and, with the setting
+// log.debug, the payload list in the host log.
+standin::Auftrag auftragOf(CommandRun& run, Only only) {
+    standin::Auftrag auftrag;
+    auftrag.fehlerGewuenscht = only != Only::Hints;
+    auftrag.hinweisGewuenscht = only != Only::Errors;
+    run.settings().getBool("log.debug", auftrag.nutzdatenProtokollieren);
+    return auftrag;
+}
+
 }  // namespace
 
 int runCheck(const CommonOptions& options, const std::string& file, Only only) {
     return guarded([&] {
         std::string document = readDocument(file);
         CommandRun run(options);
-        standin::Auftrag auftrag;
-        auftrag.fehlerGewuenscht = only != Only::Hints;
-        auftrag.hinweisGewuenscht = only != Only::Errors;
-        run.settings().getBool("log.debug", auftrag.nutzdatenProtokollieren);
+        const standin::Auftrag auftrag = auftragOf(run, only);
         auto service = run.library().createDataProcessing(run.settings());
         const standin::CheckResult result = standin::check(*service, std::move(document), auftrag);
+        service.reset();
+        return answerWithCode(standin::isSuccessCode(result.code) ? result.ergebnisXml : std::string(), result.code);
+    });
+}
+
+int runPrint(const CommonOptions& options, const std::string& file, const std::string& pdf, bool preview) {
+    return guarded([&] {
+        std::string document = readDocument(file);
+        CommandRun run(options);
+        standin::Auftrag auftrag = auftragOf(run, Only::All);
+        auftrag.pdfDateiname = pdf;
+        auftrag.vorschau = preview;
+        auto service = run.library().createDataProcessing(run.settings());
+        const standin::CheckResult result = standin::checkAndPrint(*service, std::move(document), auftrag);
         service.reset();
         return answerWithCode(standin::isSuccessCode(result.code) ? result.ergebnisXml : std::string(), result.code);
     });

@@ -24,6 +24,11 @@ enum class Only { All, Errors, Hints };
 /// the code is a failure.
 int runCheck(const CommonOptions& options, const std::string& file, Only only);
 
+/// Reads and processes a transfer document with printing requested, and prints it when processing found
+/// no errors: one PDF per payload block, named by the plug-in from `pdf`. Streams, the last line and the
+/// exit status are those of runCheck; a failed print gives the print's code.
+int runPrint(const CommonOptions& options, const std::string& file, const std::string& pdf, bool preview);
+
 /// The plug-in's versions, registrations with their attributes, and processing information.
 int runInfo(const CommonOptions& options);
 

@@ -1,5 +1,7 @@
 #include "host/cli/ResultCodes.h"
 
+#include "host/standin/print/PrintEngineCodes.h"
+
 namespace tavo::cli {
 
 namespace {
@@ -38,6 +40,15 @@ constexpr Meaning kMeanings[] = {
     {610301110, "several blocks where collective data are not allowed"},
     {610301252, "no data part"},
     {610501004, "PDF file not writable"},
+    // The host's print engine.
+    {standin::print::kPageDescriptionUnreadable, "page description unreadable"},
+    {standin::print::kUnknownClass, "unknown print class"},
+    {standin::print::kUnknownElement, "unknown print element"},
+    {standin::print::kUnknownCondition, "unknown print condition"},
+    {standin::print::kWrongClassKind, "print class of the wrong kind"},
+    {standin::print::kFixationFailed, "print preparation failed"},
+    {standin::print::kPdfNotWritten, "PDF not written"},
+    {standin::print::kRenderingFailed, "rendering failed"},
 };
 
 }  // namespace

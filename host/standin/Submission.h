@@ -26,4 +26,12 @@ bool isSuccessCode(std::int32_t code);
 CheckResult check(plugin2::iface::IVindelDataProcessingService& service, std::string transferXml,
                   const Auftrag& auftrag);
 
+/// Reads and processes like `check`, with printing requested, and only when processing answered 0 or only
+/// hints (610001003) prints every payload block through the host's print engine. The caller's Auftrag gives
+/// the PDF file name, from which the plug-in names each block's PDF, and whether the print is a preview.
+/// A print that fails gives its own code, and then no result XML. Throws HostError when an exception leaves
+/// the service.
+CheckResult checkAndPrint(plugin2::iface::IVindelDataProcessingService& service, std::string transferXml,
+                          Auftrag auftrag);
+
 }  // namespace tavo::standin

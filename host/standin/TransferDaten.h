@@ -30,6 +30,8 @@ struct Auftrag {
     bool hinweisGewuenscht = true;
     bool druckGewuenscht = false;
     std::string pdfDateiname;
+    /// Whether a print is a preview rather than the live print.
+    bool vorschau = false;
     /// Whether the host writes the payload list that the plug-in read to its log before processing.
     bool nutzdatenProtokollieren = false;
 };
@@ -61,7 +63,7 @@ public:
     const std::string& getHashcode() const override { return leer_; }
     const std::string& getVersandart() const override { return leer_; }
     bool isSigniert() const override { return false; }
-    bool isVorschau() const override { return false; }
+    bool isVorschau() const override { return auftrag_.vorschau; }
     bool isErsteSeiteDruck() const override { return false; }
     const std::string& getFusszeile() const override { return leer_; }
 

@@ -42,12 +42,21 @@ XmlReaderHandler::XmlReaderHandler(XmlScanState& scan, const char* document, std
     addNode(tree, {}, kRoot, 0);
     nodes_[kRoot].row = &pseudoRow_;
     for (std::size_t i = 1; i < nodes_.size(); ++i) patterns_.push_back(&nodes_[i].pattern);
+    stopPattern_ = patterns_.size();
     if (!stopSteps_.empty()) patterns_.push_back(&stopSteps_);
+    firstTransformationPattern_ = patterns_.size();
     if (table_ != nullptr && output_ != nullptr) {
         for (const XmlTransformationTable::Entry& entry : table_->entries()) {
             transformations_.push_back({parsePathSteps(entry.path), entry.function});
         }
         for (const Transformation& transformation : transformations_) patterns_.push_back(&transformation.pattern);
+    }
+    // A read may begin where the previous one stopped, somewhere inside the document.
+    progress_.emplace(patterns_);
+    XmlPathSteps path;
+    for (const XmlPathStep& step : scan_.currentPath) {
+        path.push_back(step);
+        progress_->push(path);
     }
 }
 
@@ -85,7 +94,7 @@ void XmlReaderHandler::setDocumentLocator(const xercesc::Locator* const locator)
 }
 
 void XmlReaderHandler::fatalError(const xercesc::SAXParseException& exception) {
-    throw exception;
+    throw exception;  // NOLINT(cert-err60-cpp): the parser's own exception type, which its callers catch.
 }
 
 void XmlReaderHandler::refuse(const std::string& message) const {
@@ -113,8 +122,7 @@ void XmlReaderHandler::unparsedEntityDecl(const XMLCh* const, const XMLCh* const
 }
 
 bool XmlReaderHandler::reachable() const {
-    return std::any_of(patterns_.begin(), patterns_.end(),
-                       [this](const XmlPathSteps* pattern) { return canMatchAtOrBelow(*pattern, scan_.currentPath); });
+    return progress_->anyViable(scan_.currentPath);
 }
 
 void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const localName, const XMLCh* const,
@@ -131,7 +139,9 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
         transcodeToUtf8(localName, std::nullopt, scan_.utf8.get(), TranscodeFailure::AsciiOrQuestionMark);
     const std::int32_t position = ++scan_.siblingCounts.back()[name];
     scan_.currentPath.push_back({std::move(name), position, XmlPathStepKind::Element});
+    progress_->push(scan_.currentPath);
     if (!reachable()) {
+        progress_->pop();
         scan_.currentPath.pop_back();
         ++scan_.skippedDepth;
         return;
@@ -143,7 +153,7 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
     while (tagStart < tagEnd && document_[tagStart] != '<') ++tagStart;
     scan_.openElements.push_back({tagEnd, tagStart});
 
-    if (!stopSteps_.empty() && matchPathSteps(stopSteps_, scan_.currentPath) == XmlPathMatch::Match) {
+    if (!stopSteps_.empty() && progress_->match(stopPattern_, scan_.currentPath) == XmlPathMatch::Match) {
         stopRequested_ = true;
     } else {
         recordAttributes(attributes, tagStart, tagEnd);
@@ -167,6 +177,7 @@ void XmlReaderHandler::endElement(const XMLCh* const, const XMLCh* const, const 
     recordAndMaybeStop(value, outer);
     scan_.openElements.pop_back();
     if (output_ != nullptr) endTransformations(qualifiedName, endOffset);
+    progress_->pop();
     scan_.currentPath.pop_back();
     scan_.siblingCounts.pop_back();
 }
@@ -205,7 +216,9 @@ void XmlReaderHandler::recordAttributes(const xercesc::Attributes& attributes, s
         std::string name = transcodeToUtf8(attributes.getLocalName(i), std::nullopt, scan_.utf8.get(),
                                            TranscodeFailure::AsciiOrQuestionMark);
         scan_.currentPath.push_back({std::move(name), XmlPathStep::kAnyIndex, XmlPathStepKind::Attribute});
+        progress_->push(scan_.currentPath);
         recordAndMaybeStop({tag.data() + open + 1, close - open - 1}, {});
+        progress_->pop();
         scan_.currentPath.pop_back();
         if (stopRequested_) return;
     }
@@ -219,14 +232,13 @@ bool XmlReaderHandler::record(std::size_t node, XmlValueSpan value, XmlValueSpan
     bool recorded = false;
     for (const std::size_t child : nodes_[node].children) {
         RequestNode& request = nodes_[child];
-        const XmlPathMatch match = matchPathSteps(request.pattern, scan_.currentPath);
+        const XmlPathMatch match = progress_->match(child - 1, scan_.currentPath);
         if (match == XmlPathMatch::None || request.count >= request.limit) continue;
         if (match == XmlPathMatch::Inside) {
             recorded = record(child, value, outer) || recorded;
             continue;
         }
-        if (request.row == nullptr) createRow(child);
-        XmlResultSet::Row& row = *request.row;
+        XmlResultSet::Row& row = request.row != nullptr ? *request.row : createRow(child);
         row.values.push_back(value);
         row.namespaces.push_back(scan_.namespaces.back());
         row.outerSpans.push_back(outer);
@@ -241,20 +253,18 @@ bool XmlReaderHandler::record(std::size_t node, XmlValueSpan value, XmlValueSpan
     return recorded;
 }
 
-void XmlReaderHandler::createRow(std::size_t node) {
-    std::vector<std::size_t> chain{node};
-    while (nodes_[nodes_[chain.back()].parent].row == nullptr) chain.push_back(nodes_[chain.back()].parent);
-    bool parentIsNew = false;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        RequestNode& request = nodes_[*it];
-        RequestNode& parent = nodes_[request.parent];
-        // Rows live in vectors that are sized once, so the pointers to them stay valid.
-        if (parentIsNew || parent.row->children.empty()) parent.row->children.emplace_back(parent.children.size());
-        XmlResultSet::Row& row = parent.row->children.back()[request.position];
-        row.path = request.path;
-        request.row = &row;
-        parentIsNew = true;
-    }
+XmlResultSet::Row& XmlReaderHandler::createRow(std::size_t node) {
+    RequestNode& request = nodes_[node];
+    RequestNode& parent = nodes_[request.parent];
+    // The root always has its row, which ends the climb; a parent made just now gets its first set of rows.
+    const bool parentIsNew = parent.row == nullptr;
+    XmlResultSet::Row& parentRow = parentIsNew ? createRow(request.parent) : *parent.row;
+    // Rows live in vectors that are sized once, so the pointers to them stay valid.
+    if (parentIsNew || parentRow.children.empty()) parentRow.children.emplace_back(parent.children.size());
+    XmlResultSet::Row& row = parentRow.children.back()[request.position];
+    row.path = request.path;
+    request.row = &row;
+    return row;
 }
 
 void XmlReaderHandler::clearBelow(std::size_t node) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include <xercesc/sax2/DefaultHandler.hpp>
 
 #include "util/xml/XmlPath.h"
+#include "util/xml/XmlPathProgress.h"
 #include "util/xml/XmlPathTree.h"
 #include "util/xml/XmlResultSet.h"
 #include "util/xml/XmlScanState.h"
@@ -85,7 +87,8 @@ private:
 
     void recordAttributes(const xercesc::Attributes& attributes, std::size_t tagStart, std::size_t tagEnd);
     bool record(std::size_t node, XmlValueSpan value, XmlValueSpan outer);
-    void createRow(std::size_t node);
+    /// Makes the row of `node`, and those of its ancestors that have none, and answers it.
+    XmlResultSet::Row& createRow(std::size_t node);
     void clearBelow(std::size_t node);
     bool satisfied(std::size_t node) const;
     void recordAndMaybeStop(XmlValueSpan value, XmlValueSpan outer);
@@ -100,6 +103,10 @@ private:
     XmlResultSet::Row pseudoRow_;
     XmlPathSteps stopSteps_;
     std::vector<const XmlPathSteps*> patterns_;  // every pattern that may match somewhere
+    // Node i of the request answers to pattern i - 1; then come the stop path and the transformations.
+    std::size_t stopPattern_ = 0;
+    std::size_t firstTransformationPattern_ = 0;
+    std::optional<XmlPathProgress> progress_;
     bool stopWhenSatisfied_ = true;
     bool stopRequested_ = false;
 

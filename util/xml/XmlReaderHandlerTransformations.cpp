@@ -18,8 +18,8 @@ XmlReplacementPosition positionOf(std::size_t begin, std::size_t length) {
 void XmlReaderHandler::startTransformations(std::size_t tagEnd) {
     // Inside an element whose content is replaced, nothing more is matched: its content goes as a whole.
     if (replacedDepth_ != 0) return;
-    for (const Transformation& transformation : transformations_) {
-        if (matchPathSteps(transformation.pattern, scan_.currentPath) != XmlPathMatch::Match) continue;
+    for (std::size_t entry = 0; entry < transformations_.size(); ++entry) {
+        if (progress_->match(firstTransformationPattern_ + entry, scan_.currentPath) != XmlPathMatch::Match) continue;
         if (outputPosition_ < tagEnd) output_->append(document_ + outputPosition_, tagEnd - outputPosition_);
         outputPosition_ = tagEnd;
         replacedDepth_ = scan_.currentPath.size();
@@ -34,7 +34,7 @@ void XmlReaderHandler::endTransformations(const XMLCh* qualifiedName, std::size_
     std::optional<std::size_t> insertAt;
     for (std::size_t entry = 0; entry < transformations_.size(); ++entry) {
         const Transformation& transformation = transformations_[entry];
-        if (matchPathSteps(transformation.pattern, scan_.currentPath) != XmlPathMatch::Match) continue;
+        if (progress_->match(firstTransformationPattern_ + entry, scan_.currentPath) != XmlPathMatch::Match) continue;
         const std::string raw = outputPosition_ < contentEnd
                                     ? std::string(document_ + outputPosition_, contentEnd - outputPosition_)
                                     : std::string();

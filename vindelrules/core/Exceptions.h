@@ -36,9 +36,12 @@ public:
     using VindelRulesException::VindelRulesException;
 };
 
+/// Raised where a rational number without a valid value must give an integer.
 class DivisionByZero : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    /// Carries the message of another standard exception.
+    explicit DivisionByZero(const std::exception& other) : std::runtime_error(other.what()) {}
 };
 
 /// A stored value that does not convert to or from its display form.

@@ -7,7 +7,7 @@
 
 namespace vindelrules_39_0 {
 
-class FormatCheckContext;
+struct FormatCheckContext;
 
 /// The German texts of formal errors: by message number for the checks of the runtime and the formats, by
 /// error key and verifier code for the predefined types. A text names its field with the placeholder

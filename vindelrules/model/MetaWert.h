@@ -44,7 +44,10 @@ namespace detail {
 /// also counts as none, so that no caller has to tell the two apart.
 template <class T>
 const T* metaObjekt(const IMetaDatenartVZApp& meta, const char* key, const std::string& name) {
-    const boost::any antwort = meta.getWertParams(key, std::vector<boost::any>{boost::any(name)});
+    // Built in place: a braced list would copy the name once more, and block checks ask this for every field.
+    std::vector<boost::any> parameter;
+    parameter.emplace_back(name);
+    const boost::any antwort = meta.getWertParams(key, parameter);
     if (antwort.empty()) return nullptr;
     return boost::any_cast<const T*>(antwort);
 }

@@ -11,7 +11,8 @@ namespace vindelrules_39_0 {
 class ILogger;
 
 /// A reader of payloads in qXML form. A reader keeps no state between calls, so one reader may serve
-/// several threads at once. The Xerces platform must have been initialised by the process.
+/// several threads at once, unless it says otherwise. The Xerces platform must have been initialised by
+/// the process.
 class IXMLReader {
 public:
     virtual ~IXMLReader() = default;

@@ -1,6 +1,7 @@
 #include "vindelrules/xml/QXMLIdentifierImpl.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace vindelrules_39_0 {
 
@@ -20,9 +21,10 @@ bool operator==(const QXMLIdentifierImpl& a, const QXMLIdentifierImpl& b) {
 
 bool operator<(const QXMLIdentifierImpl& a, const QXMLIdentifierImpl& b) {
     if (a.name_ != b.name_) return a.name_ < b.name_;
-    const std::size_t gemeinsam = std::min(a.indices_.size(), b.indices_.size());
-    const auto [ia, ib] = std::mismatch(a.indices_.begin(), a.indices_.begin() + gemeinsam, b.indices_.begin());
-    if (ia != a.indices_.begin() + gemeinsam) return *ia < *ib;
+    const auto gemeinsam = static_cast<std::ptrdiff_t>(std::min(a.indices_.size(), b.indices_.size()));
+    const auto ende = a.indices_.begin() + gemeinsam;
+    const auto [ia, ib] = std::mismatch(a.indices_.begin(), ende, b.indices_.begin());
+    if (ia != ende) return *ia < *ib;
     return a.getNumber() < b.getNumber();
 }
 

@@ -221,7 +221,7 @@ void QXMLNutzdatenHandler::error(const xercesc::SAXParseException& exc) {
 
 void QXMLNutzdatenHandler::fatalError(const xercesc::SAXParseException& exc) {
     if (error_) logger_.error(transcoder_.transcode(exc.getMessage()));
-    throw exc;
+    throw exc;  // NOLINT(cert-err60-cpp): the parser's own exception type, which its callers catch.
 }
 
 void QXMLNutzdatenHandler::internalEntityDecl(const XMLCh* const, const XMLCh* const) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+#include <xercesc/sax2/SAX2XMLReader.hpp>
 
 #include "vindelrules/xml/IXMLReader.h"
 
@@ -29,6 +31,14 @@ public:
     /// as a test case.
     void read(const std::string& nutzdaten, const QXMLReaderContext& ziel, const ILogger* logger,
               std::vector<Einlesefehler>* fehler) const override;
+
+    /// As `read`, with a parser of the caller's from `erzeugeParser`, which may read one payload after
+    /// another: the handler of a read is unhooked from it when the read ends, whatever the outcome.
+    void readMit(xercesc::SAX2XMLReader& parser, const std::string& nutzdaten, const QXMLReaderContext& ziel,
+                 const ILogger* logger, std::vector<Einlesefehler>* fehler) const;
+
+    /// A parser set up as `read` needs it. Xerces must be initialised.
+    static std::unique_ptr<xercesc::SAX2XMLReader> erzeugeParser();
 
 private:
     bool wurzelGruppe_;

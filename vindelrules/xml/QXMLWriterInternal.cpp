@@ -141,6 +141,7 @@ void QXMLWriterInternal::ordneUndPruefe(std::vector<Entity*>& geschwister) {
         std::stable_sort(kinder.begin(), kinder.end(),
                          EntityComparator(containerOrdnung(knoten->getPfad()), feldOrdnung(knoten->getPfad())));
         std::vector<Entity*> unter;
+        unter.reserve(kinder.size());
         for (const auto& kind : kinder) unter.push_back(kind.get());
         ordneUndPruefe(unter);
     }

@@ -11,7 +11,7 @@ namespace vindelrules_39_0 {
 
 namespace {
 
-constexpr XMLSize_t kBlockGroesse = 16 * 1024;
+constexpr XMLSize_t kBlockGroesse = XMLSize_t{16} * 1024;
 constexpr XMLSize_t kMaxBytesJeEinheit = 4;
 
 [[noreturn]] void throwUngueltig() {
@@ -38,6 +38,17 @@ void pruefeSurrogate(const XMLCh* text, XMLSize_t length) {
     }
 }
 
+// Element names and most values are ASCII, whose UTF-8 form is the same units as bytes: no transcoder and
+// no buffer are needed for them. False, with `ascii` unfinished, as soon as a unit is not ASCII.
+bool alsAscii(const XMLCh* text, XMLSize_t length, std::string& ascii) {
+    ascii.resize(length);
+    for (XMLSize_t i = 0; i < length; ++i) {
+        if (text[i] >= 0x80) return false;
+        ascii[i] = static_cast<char>(text[i]);
+    }
+    return true;
+}
+
 }  // namespace
 
 UniversalStringTranscoder::UniversalStringTranscoder() {
@@ -62,6 +73,7 @@ std::string UniversalStringTranscoder::transcode(const XMLCh* text) const {
 
 std::string UniversalStringTranscoder::transcode(const XMLCh* text, XMLSize_t length) const {
     if (text == nullptr || length == 0) return {};
+    if (std::string ascii; alsAscii(text, length, ascii)) return ascii;
     pruefeSurrogate(text, length);
     std::vector<XMLByte> puffer(kMaxBytesJeEinheit * length + 1, 0);
     XMLSize_t gelesen = 0;

@@ -1,4 +1,4 @@
-#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -23,10 +23,8 @@ namespace {
 // An existing file that the host grants write access to must also open for reading and writing, so
 // that a file locked or held by the system is found before the print run.
 bool opensForWriting(const std::string& name) {
-    std::FILE* file = std::fopen(platform::toNativePath(name).c_str(), "r+b");
-    if (file == nullptr) return false;
-    std::fclose(file);
-    return true;
+    const std::fstream file(platform::toNativePath(name), std::ios::in | std::ios::out | std::ios::binary);
+    return file.is_open();
 }
 
 std::int32_t checkFile(iface::IFileSystemObject& file, const std::string& name) {

@@ -48,6 +48,7 @@ bool QORDaten::contains(const vr::IIdentifier& feld) const {
     return werte_.contains(QORIdentifier(feld));
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the text is moved into the map, which the check misses.
 bool QORDaten::insertIfAbsent(const vr::IIdentifier& feld, std::string wert) {
     return werte_.try_emplace(QORIdentifier(feld), std::move(wert)).second;
 }

@@ -22,7 +22,7 @@ std::string QOREErklDaten::toString(const vindelrules_39_0::IIdentifier& feld) c
 void QOREErklDaten::dump() const {
     hostLog(plugin2::iface::LOG_PROGRESS,
             "QOREErklDaten  Nutzdaten eines qXML-Erklaerungssteuerfalls inklusive Vorsatzdaten");
-    QORDaten::dump();
+    QORDaten::dump();  // NOLINT(bugprone-parent-virtual-call): this first line replaces that of QORErklDaten.
 }
 
 std::string QOREErklDaten::getStNr() const {

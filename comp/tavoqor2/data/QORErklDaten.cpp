@@ -24,6 +24,7 @@ std::string QORErklDaten::getPrivateKennnummer(const vr::IIdentifier& feld) cons
     return entry == privateKennnummern_.end() ? std::string() : entry->second;
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the text is moved into the map, which the check misses.
 void QORErklDaten::setPrivateKennnummer(const vr::IIdentifier& feld, std::string kennnummer) {
     if (!privateKennnummern_.try_emplace(QORIdentifier(feld), std::move(kennnummer)).second)
         throw PrivateKennnummerFehler("Unter " + feld.getName() +

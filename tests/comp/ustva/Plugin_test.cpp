@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "comp/ustva/UStVAValidator.h"
 #include "host/api/IPluginHost.h"
 #include "host/api/IProcessingInfoService.h"
 #include "host/api/ISchemaResolverService.h"
@@ -43,7 +42,7 @@ public:
 
 TEST(Plugin, InitialisationReportsVersionsAndRegistersFourServicesInOrder) {
     FakePluginHost host;
-    initialise(host, getValidator());
+    initialise(host);
 
     EXPECT_EQ(host.versions, (std::vector<std::string>{"33, 2, 4, 0", "2020, 11, 8, 4", "33.0.0.0"}));
     const iface::ServiceAttributes kAttributes{{"Datenart", "UStVA"},

@@ -39,7 +39,7 @@ struct DataProcessing : ::testing::Test {
     fakes::FakeHost host;
     fakes::FakeHostDefinitionen definitionen;
     fakes::FakeMeldungstexte meldungstexte;
-    UStVADataProcessingService service{getValidator(), druckvorlageInfo(), nullptr};
+    UStVADataProcessingService service{getValidator(), gespeicherteDruckvorlage(), nullptr};
     fakes::FakeVorgang vorgang;
 
     // Bavaria as the host knows it, so that the tax number 9181081508155 is valid.

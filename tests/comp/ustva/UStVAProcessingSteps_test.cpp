@@ -13,8 +13,8 @@
 #include "comp/tavoqor2/steps/Anreichern.h"
 #include "comp/tavoqor2/steps/BlockChecks.h"
 #include "comp/tavoqor2/validation/QorValidator.h"
+#include "tests/comp/support/FakeValidator.h"
 #include "tests/comp/tavoqor2/PipelineFixture.h"
-#include "tests/comp/tavoqor2/services/FakeValidator.h"
 
 namespace tavo::ustva {
 namespace {
@@ -27,7 +27,7 @@ std::int32_t count(const UStVAProcessingSteps& steps) {
 }
 
 struct Assembly : ::testing::Test {
-    qor2::testing::FakeValidator validator;
+    fakes::FakeValidator validator;
     void SetUp() override {
         validator.meta.werte.werte[vr::KEY_VZ] = std::string("2021");
         validator.meta.werte.werte[vr::KEY_Datenart] = std::string("UStVA");

@@ -11,7 +11,6 @@
 
 using namespace tavo_ustva_2021::testing;
 using tavo_ustva_2021::Regelwerk;
-using vindelrules_39_0::ValidierungsModus;
 
 namespace {
 

@@ -70,7 +70,7 @@ TEST_F(FileSystemObjectTest, ReleaseKeepsAProbeThatWasWrittenToOrReplaced) {
     replaced.setPath(path("replaced.pdf"));
     ASSERT_TRUE(replaced.create());
     // Another empty file, made while the probe exists, takes the probe's name.
-    std::ofstream{path("other.pdf")};
+    std::ofstream(path("other.pdf")).close();
     fs::rename(path("other.pdf"), path("replaced.pdf"));
     EXPECT_FALSE(replaced.release(0));
     EXPECT_TRUE(fs::exists(path("replaced.pdf")));

@@ -24,11 +24,15 @@ class RecordingService : public iface::IVindelDataProcessingService {
 public:
     std::int32_t readCode = 0;
     std::int32_t processCode = 0;
+    std::int32_t printCode = 0;
     bool processThrows = false;
     std::vector<std::string> calls;
     std::string datenart;
     bool testfall = false;
     bool hinweisGewuenscht = false;
+    bool druckGewuenscht = false;
+    std::string pdfDateiname;
+    bool vorschau = false;
 
     std::int32_t read(iface::IVorgang& vorgang, std::int32_t) override {
         calls.push_back("read");
@@ -43,10 +47,17 @@ public:
         calls.push_back("process");
         if (processThrows) throw std::runtime_error("Fehler beim Einlesen des XML-Dokuments");
         hinweisGewuenscht = vorgang.getTransferDaten().isHinweisGewuenscht();
+        druckGewuenscht = vorgang.getTransferDaten().isDruckGewuenscht();
         ergebnisXml = "<TavoBearbeiteVorgang land=\"" + definitionen.getLandText(91) + "\"/>";
         return processCode;
     }
-    std::int32_t print(iface::IVorgang&, iface::IHostDefinitionen&, iface::IPrintEngine&) override { return 0; }
+    std::int32_t print(iface::IVorgang& vorgang, iface::IHostDefinitionen&, iface::IPrintEngine&) override {
+        calls.push_back("print");
+        const iface::ITransferDaten& daten = vorgang.getTransferDaten();
+        pdfDateiname = daten.getPdfDateiname();
+        vorschau = daten.isVorschau();
+        return printCode;
+    }
     iface::IHostContext* getHostContext() const override { return nullptr; }
     iface::IHostContext* getServiceContext() const override { return nullptr; }
 };
@@ -82,6 +93,53 @@ TEST(Submission, KeepsNoResultXmlOfAFailureCode) {
     EXPECT_EQ(tavo::standin::check(service, kDocument, {}).ergebnisXml, "");
     service.processCode = 610001002;
     EXPECT_NE(tavo::standin::check(service, kDocument, {}).ergebnisXml, "");
+}
+
+TEST(Submission, PrintsOnlyWhenProcessingFoundNoErrorsAndGivesTheCodeOfAFailedPrint) {
+    struct Case {
+        std::int32_t processCode;
+        std::int32_t printCode;
+        bool printed;
+        std::int32_t code;
+        bool ergebnisXml;
+    };
+    const Case kCases[] = {
+        {0, 0, true, 0, true},
+        {610001003, 0, true, 610001003, true},
+        {610001002, 0, false, 610001002, true},
+        {610001865, 0, false, 610001865, false},
+        {0, 620001007, true, 620001007, false},
+        {610001003, 610001032, true, 610001032, false},
+    };
+    for (const Case& c : kCases) {
+        RecordingService service;
+        service.processCode = c.processCode;
+        service.printCode = c.printCode;
+        const CheckResult result = tavo::standin::checkAndPrint(service, kDocument, {});
+        const std::vector<std::string> printed{"read", "process", "print"};
+        const std::vector<std::string> unprinted{"read", "process"};
+        EXPECT_EQ(service.calls, c.printed ? printed : unprinted) << c.processCode << " " << c.printCode;
+        EXPECT_EQ(result.code, c.code);
+        EXPECT_EQ(!result.ergebnisXml.empty(), c.ergebnisXml) << c.processCode << " " << c.printCode;
+    }
+}
+
+TEST(Submission, AsksThePlugInForAPrintWithTheFileNameAndModeOfTheCaller) {
+    RecordingService service;
+    Auftrag auftrag;
+    auftrag.pdfDateiname = "out/ustva_%t.pdf";
+    auftrag.vorschau = true;
+    tavo::standin::checkAndPrint(service, kDocument, auftrag);
+    EXPECT_TRUE(service.druckGewuenscht);
+    EXPECT_EQ(service.pdfDateiname, "out/ustva_%t.pdf");
+    EXPECT_TRUE(service.vorschau);
+
+    auftrag.vorschau = false;
+    tavo::standin::checkAndPrint(service, kDocument, auftrag);
+    EXPECT_FALSE(service.vorschau);
+    tavo::standin::check(service, kDocument, {});
+    EXPECT_FALSE(service.druckGewuenscht);
+    EXPECT_EQ(service.calls.back(), "process");
 }
 
 TEST(Submission, TurnsAnExceptionOfTheServiceIntoAHostError) {

@@ -13,3 +13,11 @@ TEST(VindelRulesException, KeepsDataTypeAndMessage) {
         EXPECT_EQ(e.datenart(), "UStVA_2021");
     }
 }
+
+TEST(DivisionByZero, CarriesTheMessageOfAnotherStandardException) {
+    const std::out_of_range cause("Nenner ist 0");
+    const DivisionByZero error(cause);
+    EXPECT_STREQ(error.what(), "Nenner ist 0");
+    const std::runtime_error& base = error;
+    EXPECT_STREQ(base.what(), "Nenner ist 0");
+}

@@ -84,7 +84,7 @@ TEST(Darstellung, InconsistentInformationIsRefused) {
     };
     for (const auto& [eintraege, meldung] : faelle) {
         try {
-            Darstellung('.', info(eintraege), 2021);
+            [[maybe_unused]] const Darstellung darstellung('.', info(eintraege), 2021);
             ADD_FAILURE() << "accepted: " << meldung;
         } catch (const UngueltigeDarstellungsInformationException& e) {
             EXPECT_STREQ(e.what(), meldung);

@@ -95,7 +95,7 @@ inline FormatVerweis format(std::int32_t art, const void* daten) {
 }  // namespace testdatenart
 
 /// Builds the data type. The model stays valid as long as the returned object lives.
-inline std::unique_ptr<MetaDatenartVZApp> baueTestDatenart(TestDatenartOptionen optionen = {}) {
+inline std::unique_ptr<MetaDatenartVZApp> baueTestDatenart(const TestDatenartOptionen& optionen = {}) {
     using namespace testdatenart;
     namespace art = FormatRecordArt;
     const DatenartVZAppDaten datenart{.vrVersion = "39_0",

@@ -66,12 +66,14 @@ TEST(UniversalStringTranscoder, ConvertsToUtf8AndBack) {
          "Gr\xC3\xBC\xC3\x9F"
          "e"},
         {u"\U0001F600", "\xF0\x9F\x98\x80"},
+        {u"\x7F\x80", "\x7F\xC2\x80"},
     };
     for (const Fall& fall : faelle) {
         EXPECT_EQ(transcoder.transcode(fall.utf16.c_str()), fall.utf8);
         EXPECT_EQ(transcoder.transcodeToUtf16(fall.utf8), fall.utf16);
     }
     EXPECT_EQ(transcoder.transcode(nullptr), "");
+    EXPECT_EQ(transcoder.transcode(u"a\0b", 3), std::string("a\0b", 3));
 }
 
 TEST(UniversalStringTranscoder, RefusesWhatIsNoUnicode) {

@@ -65,7 +65,7 @@ struct Lesung {
 
     explicit Lesung(bool debug = false) : logger(debug) {}
 
-    void lies(const std::string& text, const QXMLReader& reader = QXMLReader(true)) {
+    void lies(const std::string& text, const IXMLReader& reader = QXMLReader(true)) {
         reader.read(text, {&steuerung, &daten, &zusatzdaten, &aliasDaten}, &logger, &fehler);
     }
 

@@ -68,7 +68,10 @@ void CheckContext::storeValue(const RtInternalIdentifier& identifier, const std:
 }
 
 const CheckContext::Value* CheckContext::findValue(const RtInternalIdentifier& identifier) const {
-    const auto found = values_.find(identifier.getSemanticIndexSpec().isEmpty() ? identifier : resolve(identifier));
+    // Looked up as it stands where no semantic index needs resolving: rules ask this for every field they
+    // touch, and a copy of the identifier would cost more than the lookup.
+    const auto found =
+        identifier.getSemanticIndexSpec().isEmpty() ? values_.find(identifier) : values_.find(resolve(identifier));
     return found == values_.end() ? nullptr : &found->second;
 }
 

@@ -137,8 +137,6 @@ public:
     /// The sorted instance indices recorded with an index-field value under each group, at the prefix taken
     /// from `indices` (number first).
     Indices instancesWithIndexValue(const std::vector<std::string>& groups, const Indices& indices) const;
-    ContainerStateIndex& getContainerStateIndex() noexcept { return *containerState_; }
-    const ContainerStateIndex& getContainerStateIndex() const noexcept { return *containerState_; }
 
     /// After the formal check: gives pending index fields their substitute value (full validation) or marks
     /// them invalid (partial validation).

@@ -315,12 +315,13 @@ private:
 
     /// A group whose field holds a valid value is present, with "X" as its value.
     void ergaenzeGruppen() {
-        std::vector<RtInternalIdentifier> gespeichert;
+        // The stored identifiers stay where they are while groups are added to the map.
+        std::vector<const RtInternalIdentifier*> gespeichert;
         for (const auto& entry : werte_) {
-            if (bestehtFilter(entry.first)) gespeichert.push_back(entry.first);
+            if (bestehtFilter(entry.first)) gespeichert.push_back(&entry.first);
         }
-        for (const RtInternalIdentifier& identifier : gespeichert) {
-            std::optional<RtInternalIdentifier> parent = parentOf(identifier, meta_);
+        for (const RtInternalIdentifier* identifier : gespeichert) {
+            std::optional<RtInternalIdentifier> parent = parentOf(*identifier, meta_);
             while (parent && werte_.try_emplace(*parent, "X", "X").second) parent = parentOf(*parent, meta_);
         }
     }

@@ -1,4 +1,7 @@
+#include <cstddef>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -34,8 +37,14 @@ bool endetMit(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
-bool nurZiffern(const std::string& text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+/// The whole text as a decimal integer with an optional sign; nothing for any other text. More digits than
+/// any loop has levels read as the largest number, which names no level either.
+std::optional<std::int64_t> alsGanzzahl(const std::string& text) {
+    const std::size_t vorzeichen = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    const std::string ziffern = text.substr(vorzeichen);
+    if (ziffern.empty() || ziffern.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    if (ziffern.size() > 9) return std::numeric_limits<std::int64_t>::max();
+    return std::stoll(text);
 }
 
 [[noreturn]] void fehlerhafterPlatzhalter(const std::string& platzhalter, const std::string& grund) {
@@ -114,8 +123,10 @@ std::string MainValidatorController::loeseIndexPlatzhalterAuf(const IterationSta
         return zeile < 0 ? "0" : std::to_string(zeile);
     }
     const std::string u = t.substr(1);
-    if (nurZiffern(u)) {
-        const std::size_t stufe = u.size() > 9 ? zustand.indices().size() : std::stoul(u) + 1;
+    if (const std::optional<std::int64_t> n = alsGanzzahl(u)) {
+        // "#-1" is the number level, "#0" the first index; anything outside the state names no level.
+        const bool innerhalb = *n >= -1 && *n < static_cast<std::int64_t>(zustand.indices().size());
+        const std::size_t stufe = innerhalb ? static_cast<std::size_t>(*n + 1) : zustand.indices().size();
         return std::to_string(stufeDes(zustand, stufe, t));
     }
     const RtInternalIdentifier id =
@@ -147,7 +158,8 @@ std::string MainValidatorController::loeseFeldPlatzhalterAuf(const IterationStat
             if (stufen == 0 || zustand.indices().size() < stufen + 1) {
                 fehlerhafterPlatzhalter(t, "der Schleifenzustand hat zu wenige Ebenen");
             }
-            Indices indices(zustand.indices().begin() + 1, zustand.indices().begin() + 1 + stufen);
+            const auto erste = zustand.indices().begin() + 1;
+            Indices indices(erste, erste + static_cast<std::ptrdiff_t>(stufen));
             indices.back() = 1;
             wert = kontext.getWert(RtInternalIdentifier(bezug, std::move(indices), NUMBER_NONE));
         }

@@ -14,7 +14,9 @@ namespace {
 
 using boost::posix_time::ptime;
 
-const ptime kKeinDatum{boost::posix_time::not_a_date_time};
+ptime keinDatum() {
+    return ptime(boost::posix_time::not_a_date_time);
+}
 
 bool istUnsicher(const QORRationalNumber& n) {
     return n.mayBeLarger() || n.mayBeSmaller();
@@ -113,7 +115,7 @@ QORDate RuntimeController::datum(const QORRationalNumber& tag, const QORRational
     std::int64_t t = 0;
     std::int64_t m = 0;
     std::int64_t j = 0;
-    ptime wert = kKeinDatum;
+    ptime wert = keinDatum();
     // erzeugeDatum checks the full 64-bit parts, so a part beyond the calendar never wraps into it.
     if (ganzzahl(tag, t) && ganzzahl(monat, m) && ganzzahl(jahr, j) && t != 0 && m != 0 && j != 0) {
         wert = erzeugeDatum(t, m, j);
@@ -131,7 +133,7 @@ QORDate RuntimeController::datumMitJahrhundert(const QORRationalNumber& tag, con
     std::int64_t m = 0;
     std::int64_t c = 0;
     std::int64_t j = 0;
-    ptime wert = kKeinDatum;
+    ptime wert = keinDatum();
     if (ganzzahl(tag, t) && ganzzahl(monat, m) && ganzzahl(jahrhundert, c) && ganzzahl(jahr, j) && t != 0 && m != 0 &&
         c != 0 && !istUnsicher(jahr)) {
         // Beyond these bounds no year of the calendar results, and the product could overflow.
@@ -149,7 +151,7 @@ QORDate RuntimeController::zeit(const QORRationalNumber& stunde, const QORRation
     std::int64_t h = 0;
     std::int64_t m = 0;
     std::int64_t s = 0;
-    ptime wert = kKeinDatum;
+    ptime wert = keinDatum();
     if (!istNull && !ungueltig && ganzzahl(stunde, h) && ganzzahl(minute, m) && ganzzahl(sekunde, s)) {
         wert = erzeugeZeit(h, m, s);
     }

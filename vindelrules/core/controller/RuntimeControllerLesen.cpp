@@ -19,7 +19,9 @@ namespace {
 
 using boost::posix_time::ptime;
 
-const ptime kKeinDatum{boost::posix_time::not_a_date_time};
+ptime keinDatum() {
+    return ptime(boost::posix_time::not_a_date_time);
+}
 
 bool nurZiffern(const std::string& text) {
     return text.find_first_not_of("0123456789") == std::string::npos;
@@ -35,7 +37,7 @@ QORString RuntimeController::getString(const RtInternalIdentifier& id) const {
 }
 
 QORString RuntimeController::getString(const IterationState& zustand, const RtIdentifierTemplate& t) const {
-    return getString(instantiate(t, zustand));
+    return getString(TemplateInstance(t, zustand));
 }
 
 QORRationalNumber RuntimeController::getZahl(const RtInternalIdentifier& id) const {
@@ -43,26 +45,26 @@ QORRationalNumber RuntimeController::getZahl(const RtInternalIdentifier& id) con
 }
 
 QORRationalNumber RuntimeController::getZahl(const IterationState& zustand, const RtIdentifierTemplate& t) const {
-    return getZahl(instantiate(t, zustand));
+    return getZahl(TemplateInstance(t, zustand));
 }
 
 QORDate RuntimeController::getDatum(const RtInternalIdentifier& id) const {
     const QORString s = getString(id);
-    if (s.isNull() || s.isInvalid()) return QORDate(kKeinDatum, s.isNull(), s.isInvalid());
+    if (s.isNull() || s.isInvalid()) return QORDate(keinDatum(), s.isNull(), s.isInvalid());
     const auto* format = dynamic_cast<const FormatDefinitionDatum*>(meta().getFormatDefinition(id.getName()));
-    if (format == nullptr) return QORDate(kKeinDatum);
+    if (format == nullptr) return QORDate(keinDatum());
     DatumText text(s.text(), format->getDatumsformat());
     try {
         if (format->istTeilbekannt()) TeilbekanntesDatum::ersetzeFuerBereich(text, DatumOption::BEGINN);
     } catch (const std::exception&) {
         // A partially known date whose known parts do not read is a text that does not convert.
-        return QORDate(kKeinDatum);
+        return QORDate(keinDatum());
     }
     return QORDate(text.toDatumOderUngueltig(meta().getVZJahr()));
 }
 
 QORDate RuntimeController::getDatum(const IterationState& zustand, const RtIdentifierTemplate& t) const {
-    return getDatum(instantiate(t, zustand));
+    return getDatum(TemplateInstance(t, zustand));
 }
 
 QORRationalNumber RuntimeController::getLaenge(const RtInternalIdentifier& id) const {
@@ -71,7 +73,7 @@ QORRationalNumber RuntimeController::getLaenge(const RtInternalIdentifier& id) c
 }
 
 QORRationalNumber RuntimeController::getLaenge(const IterationState& zustand, const RtIdentifierTemplate& t) const {
-    return getLaenge(instantiate(t, zustand));
+    return getLaenge(TemplateInstance(t, zustand));
 }
 
 QORString RuntimeController::teilString(const RtInternalIdentifier& id, std::int32_t von, std::int32_t bis) const {
@@ -94,18 +96,18 @@ QORRationalNumber RuntimeController::teilZahl(const RtInternalIdentifier& id, st
 QORDate RuntimeController::getDatumMitMuster(const RtInternalIdentifier& id, const DatumOption& option,
                                              const std::string& muster) const {
     const QORString s = getString(id);
-    if (s.isNull() || s.isInvalid()) return QORDate(kKeinDatum, s.isNull(), s.isInvalid());
+    if (s.isNull() || s.isInvalid()) return QORDate(keinDatum(), s.isNull(), s.isInvalid());
     DatumText text(s.text(), muster);
-    if (TeilbekanntesDatum::istJahrUnbekannt(text)) return QORDate(kKeinDatum, false, true);
+    if (TeilbekanntesDatum::istJahrUnbekannt(text)) return QORDate(keinDatum(), false, true);
     TeilbekanntesDatum::ersetzeFuerBereich(text, option);
     return QORDate(text.toDatum());
 }
 
 QORDate RuntimeController::bereichsDatum(const RtInternalIdentifier& id, bool ende) const {
     const QORString s = getString(id);
-    if (s.isEmpty()) return QORDate(kKeinDatum, s.isNull(), s.isInvalid());
+    if (s.isEmpty()) return QORDate(keinDatum(), s.isNull(), s.isInvalid());
     const auto* format = dynamic_cast<const FormatDefinitionDatumBereich*>(meta().getFormatDefinition(id.getName()));
-    if (format == nullptr) return QORDate(kKeinDatum);
+    if (format == nullptr) return QORDate(keinDatum());
     const auto [trenner, jahreswechsel] = format->getBereichsdaten();
     const std::int32_t jahr = meta().getVZJahr();
     const auto [beginn, schluss] =
@@ -123,7 +125,7 @@ QORDate RuntimeController::bisDatum(const RtInternalIdentifier& id) const {
 }
 
 QORDate RuntimeController::datumAusText(const std::string& text, const std::string& muster) const {
-    if (text.empty()) return QORDate(kKeinDatum);
+    if (text.empty()) return QORDate(keinDatum());
     return QORDate(DatumText(text, muster).toDatumOderUngueltig(meta().getVZJahr()));
 }
 

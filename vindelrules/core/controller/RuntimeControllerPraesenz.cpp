@@ -26,7 +26,7 @@ std::int32_t RuntimeController::pruefeAlleVorhanden(const IterationState& zustan
     bool unsicher = false;
     for (const RtIdentifierTemplate& t : felder) {
         if (istEinzeln(t)) {
-            if (pruefeFeld(instantiate(t, zustand), false) != kBelegt) return TriState::kFalsch;
+            if (pruefeFeld(TemplateInstance(t, zustand), false) != kBelegt) return TriState::kFalsch;
             continue;
         }
         if (t.getFilter() != nullptr) unsicher = true;
@@ -41,7 +41,7 @@ std::int32_t RuntimeController::pruefeAlleVorhanden(const IterationState& zustan
 std::int32_t RuntimeController::pruefeAlleLeer(const IterationState& zustand, const Templates& felder) const {
     for (const RtIdentifierTemplate& t : felder) {
         if (istEinzeln(t)) {
-            if (pruefeFeld(instantiate(t, zustand), true) != kLeer) return TriState::kFalsch;
+            if (pruefeFeld(TemplateInstance(t, zustand), true) != kLeer) return TriState::kFalsch;
             continue;
         }
         IterationVariable v(t, zustand);
@@ -57,7 +57,7 @@ std::int32_t RuntimeController::pruefeAlleLeer(const IterationState& zustand, co
 std::int32_t RuntimeController::pruefeEinesVorhanden(const IterationState& zustand, const Templates& felder) const {
     for (const RtIdentifierTemplate& t : felder) {
         if (istEinzeln(t)) {
-            if (pruefeFeld(instantiate(t, zustand), false) == kBelegt) return TriState::kWahr;
+            if (pruefeFeld(TemplateInstance(t, zustand), false) == kBelegt) return TriState::kWahr;
             continue;
         }
         IterationVariable v(t, zustand);
@@ -75,7 +75,7 @@ std::int32_t RuntimeController::pruefeEinesVorhanden(const IterationState& zusta
 std::int32_t RuntimeController::pruefeEinesLeer(const IterationState& zustand, const Templates& felder) const {
     for (const RtIdentifierTemplate& t : felder) {
         if (istEinzeln(t)) {
-            if (pruefeFeld(instantiate(t, zustand), true) == kLeer) return TriState::kWahrUnsicher;
+            if (pruefeFeld(TemplateInstance(t, zustand), true) == kLeer) return TriState::kWahrUnsicher;
             continue;
         }
         const IterationVariable v(t, zustand);
@@ -99,7 +99,7 @@ std::int32_t RuntimeController::pruefeUneinheitlicheBelegung(const IterationStat
     };
     for (const RtIdentifierTemplate& t : felder) {
         if (istEinzeln(t)) {
-            if (abweichend(instantiate(t, zustand))) return TriState::kWahrUnsicher;
+            if (abweichend(TemplateInstance(t, zustand))) return TriState::kWahrUnsicher;
             continue;
         }
         const IterationVariable v(t, zustand);
@@ -145,7 +145,7 @@ std::int32_t RuntimeController::mehrAlsEinesBelegt(const IterationState& zustand
     bool gefiltert = false;
     for (const RtIdentifierTemplate& t : felder) {
         if (istEinzeln(t)) {
-            if (pruefeFeld(instantiate(t, zustand), false) == kBelegt && ++anzahl > 1) {
+            if (pruefeFeld(TemplateInstance(t, zustand), false) == kBelegt && ++anzahl > 1) {
                 return gefiltert ? TriState::kWahrUnsicher : TriState::kWahr;
             }
             continue;
@@ -170,7 +170,7 @@ std::int32_t RuntimeController::nichtGenauEinesBelegt(const IterationState& zust
 bool RuntimeController::keinesVorhanden(const IterationState& zustand, const Templates& felder) const {
     for (const RtIdentifierTemplate& t : felder) {
         if (istEinzeln(t)) {
-            if (pruefeFeld(instantiate(t, zustand), false) == kBelegt) return false;
+            if (pruefeFeld(TemplateInstance(t, zustand), false) == kBelegt) return false;
             continue;
         }
         IterationVariable v(t, zustand);

@@ -205,11 +205,11 @@ std::int32_t RuntimeController::ueberschneidenSichBereiche(const IterationState&
         for (IterationCursor c = v.cursor(); c.hasNext();) {
             const RtInternalIdentifier id = c.next();
             if (pruefeFeld(id, false) != kBelegt) continue;
-            DatumBereich bereich = bereichVon(id);
+            const DatumBereich bereich = bereichVon(id);
             if (bereich.ueberschneidetEines(fruehere)) {
                 return t.getFilter() != nullptr ? TriState::kWahrUnsicher : TriState::kWahr;
             }
-            fruehere.push_back(std::move(bereich));
+            fruehere.push_back(bereich);
         }
     }
     return TriState::kFalsch;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <boost/date_time/gregorian/gregorian_types.hpp>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 #include "vindelrules/core/dates/DatumMuster.h"
@@ -97,7 +99,9 @@ std::string teilReihenfolge(std::string_view muster) {
     return order;
 }
 
-const Pattern& patternToRegex(std::string_view muster) {
+namespace {
+
+std::string expressionFor(std::string_view muster) {
     const std::string literal = replaceAllCopy(muster, "'T'", "T");
     const std::string separators = trennzeichen(muster);
     std::string expression;
@@ -109,7 +113,24 @@ const Pattern& patternToRegex(std::string_view muster) {
         }
     }
     for (const auto& [token, regex] : kExpressions) expression = replaceAllCopy(expression, token, regex);
-    return getCachedPattern(expression);
+    return expression;
+}
+
+}  // namespace
+
+const Pattern& patternToRegex(std::string_view muster) {
+    // Every date read asks for the pattern of its format, and the formats are the few of the meta data and
+    // the rules: the expression's text is made once for each.
+    static std::map<std::string, const Pattern*, std::less<>> byFormat;
+    static std::mutex byFormatMutex;
+    {
+        const std::lock_guard lock(byFormatMutex);
+        if (const auto found = byFormat.find(muster); found != byFormat.end()) return *found->second;
+    }
+    const Pattern& pattern = getCachedPattern(expressionFor(muster));
+    const std::lock_guard lock(byFormatMutex);
+    byFormat.emplace(std::string(muster), &pattern);
+    return pattern;
 }
 
 std::vector<std::uint16_t> leseWerte(const std::string& text, std::string_view muster) {

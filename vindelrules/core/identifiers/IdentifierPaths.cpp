@@ -1,6 +1,7 @@
 #include "vindelrules/core/identifiers/IdentifierPaths.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace vindelrules_39_0 {
 
@@ -32,7 +33,8 @@ std::optional<RtInternalIdentifier> parentIdentifier(const RtInternalIdentifier&
     if (parent.empty()) return std::nullopt;
     const Indices& indices = identifier.getIndices();
     const std::size_t kept = indices.size() <= 1 ? indices.size() : indices.size() - 1;
-    return RtInternalIdentifier(std::move(parent), Indices(indices.begin(), indices.begin() + kept),
+    return RtInternalIdentifier(std::move(parent),
+                                Indices(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(kept)),
                                 identifier.getNumber());
 }
 

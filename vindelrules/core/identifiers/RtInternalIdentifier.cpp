@@ -51,13 +51,13 @@ bool RtInternalIdentifier::less(const RtInternalIdentifier& other) const {
 }
 
 std::size_t RtInternalIdentifier::hash() const {
-    std::size_t indicesHash = 0;
-    for (const std::int32_t index : indices_) boost::hash_combine(indicesHash, index);
-    std::size_t seed = 0;
-    boost::hash_combine(seed, boost::hash<std::string>()(name_));
-    boost::hash_combine(seed, indicesHash);
+    // The standard hash reads a name by words where boost's combines it byte by byte; names are long paths
+    // and every lookup of a value hashes one. The rest is mixed into it in one pass, and the empty spec of
+    // nearly every identifier adds nothing.
+    std::size_t seed = std::hash<std::string>()(name_);
     boost::hash_combine(seed, number_);
-    boost::hash_combine(seed, spec_.hash());
+    for (const std::int32_t index : indices_) boost::hash_combine(seed, index);
+    if (!spec_.isEmpty()) boost::hash_combine(seed, spec_.hash());
     return seed;
 }
 

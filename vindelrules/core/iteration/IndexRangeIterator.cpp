@@ -8,7 +8,23 @@
 
 namespace vindelrules_39_0 {
 
-IndexRangeIterator::IndexRangeIterator(const IndexRange& range) : range_(&range), current_(range.from()) {
+namespace {
+
+// A range whose every level is fixed to one position holds one tuple at most. Most ranges of a rule are of
+// this kind, and the odometer walk would visit each level twice to find that out.
+bool isSingleTuple(const IndexRange& range) {
+    return range.semanticLevel() < 0 && range.from() == range.to();
+}
+
+}  // namespace
+
+IndexRangeIterator::IndexRangeIterator(const IndexRange& range)
+    : range_(&range), singleTuple_(isSingleTuple(range)), current_(range.from()) {
+    if (singleTuple_) {
+        const IInstanceFilter* filter = range.filter();
+        hasNext_ = filter == nullptr || filter->accepts(IterationState(current_, text_));
+        return;
+    }
     hasNext_ = advance(0, true);
 }
 
@@ -24,7 +40,7 @@ std::int32_t IndexRangeIterator::level() const noexcept {
 IterationState IndexRangeIterator::next() {
     if (!hasNext_) throw std::runtime_error("NoSuchElement");
     IterationState state(current_, text_);
-    hasNext_ = advance(0, false);
+    hasNext_ = !singleTuple_ && advance(0, false);
     return state;
 }
 

@@ -35,6 +35,7 @@ private:
     bool semanticStep(std::size_t level, bool fresh);
 
     const IndexRange* range_;
+    bool singleTuple_;
     bool hasNext_ = false;
     std::vector<std::string> values_;
     Indices current_;

@@ -54,7 +54,9 @@ std::int32_t getMaxIndex(const std::string& feldname, std::size_t level, const I
 }
 
 std::int32_t getMaxUSBZuFeld(const std::string& pfadOderName, const IMetaDataValidierung& meta) {
-    if (pfadOderName.starts_with('/')) return meta.getMaxUSB(meta.getFeldname(pfadOderName));
+    if (pfadOderName.starts_with('/')) {
+        return meta.istFeld(pfadOderName) ? meta.getMaxUSB(meta.getFeldname(pfadOderName)) : NUMBER_NONE;
+    }
     return meta.getMaxUSB(pfadOderName);
 }
 

@@ -29,7 +29,7 @@ std::int32_t getAnzahlIndizes(const std::string& feldname, const IMetaDataValidi
 /// The field's largest index at a level. Throws std::out_of_range for a level it does not have.
 std::int32_t getMaxIndex(const std::string& feldname, std::size_t level, const IMetaDataValidierung& meta);
 /// The largest USB the field allows, NUMBER_NONE when it has none or the name is unknown. A path (starting
-/// with "/") is first turned into its field name, which throws std::invalid_argument for an unknown path.
+/// with "/") is first turned into its field name; an unknown path is an unknown name too.
 std::int32_t getMaxUSBZuFeld(const std::string& pfadOderName, const IMetaDataValidierung& meta);
 /// Throws std::invalid_argument for an unknown path.
 const std::string& getFeldnameZuPfad(const std::string& pfad, const IMetaDataValidierung& meta);

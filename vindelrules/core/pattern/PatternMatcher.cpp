@@ -1,19 +1,53 @@
 #include "vindelrules/core/pattern/PatternMatcher.h"
 
+#include <cstdlib>
+#include <functional>
 #include <new>
 
 #include "vindelrules/core/pattern/Pcre2.h"
 
 namespace vindelrules_39_0 {
 
+namespace {
+
+using detail::MatcherSpeicher;
+
+bool liegtIn(const MatcherSpeicher& speicher, const void* block) {
+    const auto* byte = static_cast<const std::byte*>(block);
+    return std::greater_equal<const std::byte*>()(byte, speicher.bytes) &&
+           std::less<const std::byte*>()(byte, speicher.bytes + MatcherSpeicher::kGroesse);
+}
+
+void* nimm(PCRE2_SIZE groesse, void* daten) {
+    auto& speicher = *static_cast<MatcherSpeicher*>(daten);
+    constexpr std::size_t kAusrichtung = alignof(std::max_align_t);
+    const std::size_t anfang = (speicher.belegt + kAusrichtung - 1) / kAusrichtung * kAusrichtung;
+    if (anfang <= MatcherSpeicher::kGroesse && groesse <= MatcherSpeicher::kGroesse - anfang) {
+        speicher.belegt = anfang + groesse;
+        return speicher.bytes + anfang;
+    }
+    return std::malloc(groesse);
+}
+
+// A block of the room is given back with the matcher as a whole.
+void gibZurueck(void* block, void* daten) {
+    if (!liegtIn(*static_cast<const MatcherSpeicher*>(daten), block)) std::free(block);
+}
+
+}  // namespace
+
 PatternMatcher::PatternMatcher(const Pattern& pattern, const std::string& subject, std::uint32_t matchLimit)
     : pattern_(pattern), subject_(subject) {
     if (pattern_.isReleased()) return;
-    matchData_ = pcre2_match_data_create_from_pattern(pattern_.code(), nullptr);
-    matchContext_ = pcre2_match_context_create(nullptr);
-    if (matchData_ == nullptr || matchContext_ == nullptr) {
+    generalContext_ = pcre2_general_context_create(nimm, gibZurueck, &speicher_);
+    if (generalContext_ != nullptr) {
+        matchData_ = pcre2_match_data_create_from_pattern(pattern_.code(), generalContext_);
+        matchContext_ = pcre2_match_context_create(generalContext_);
+    }
+    if (generalContext_ == nullptr || matchData_ == nullptr || matchContext_ == nullptr) {
         pcre2_match_data_free(matchData_);
         pcre2_match_context_free(matchContext_);
+        pcre2_general_context_free(generalContext_);
         throw std::bad_alloc();
     }
     pcre2_set_match_limit(matchContext_, matchLimit);
@@ -22,6 +56,7 @@ PatternMatcher::PatternMatcher(const Pattern& pattern, const std::string& subjec
 PatternMatcher::~PatternMatcher() {
     pcre2_match_data_free(matchData_);
     pcre2_match_context_free(matchContext_);
+    pcre2_general_context_free(generalContext_);
 }
 
 bool PatternMatcher::find() {

@@ -6,10 +6,23 @@
 
 #include "vindelrules/core/pattern/Pattern.h"
 
+struct pcre2_real_general_context_8;
 struct pcre2_real_match_data_8;
 struct pcre2_real_match_context_8;
 
 namespace vindelrules_39_0 {
+
+namespace detail {
+
+/// Room for what PCRE2 allocates for one matcher: its contexts, its match data and the first frames of
+/// backtracking, handed out front to back. What does not fit comes from the heap.
+struct MatcherSpeicher {
+    static constexpr std::size_t kGroesse = std::size_t{24} * 1024;
+    alignas(std::max_align_t) std::byte bytes[kGroesse];
+    std::size_t belegt = 0;
+};
+
+}  // namespace detail
 
 /// Matches one pattern against one subject. Both are referenced, not copied: the caller keeps them alive
 /// while the matcher is used. A matcher owns its match data, so any number of matchers may use one pattern
@@ -54,6 +67,11 @@ public:
 private:
     const Pattern& pattern_;
     const std::string& subject_;
+    // A search of an ordinary field value takes nothing from the heap: the matcher lives on the stack,
+    // and a heap block the size of the backtracking frames would also make the allocator gather up all
+    // its small free blocks on every search.
+    detail::MatcherSpeicher speicher_;
+    pcre2_real_general_context_8* generalContext_ = nullptr;
     pcre2_real_match_data_8* matchData_ = nullptr;
     pcre2_real_match_context_8* matchContext_ = nullptr;
     std::size_t nextOffset_ = 0;

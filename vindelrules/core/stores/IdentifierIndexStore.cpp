@@ -33,7 +33,8 @@ void IdentifierIndexStore::addAllPrefixes(const RtInternalIdentifier& identifier
             wildcarded[position] = INDEX_SEMANTIC;
             insert(view, std::move(wildcarded));
         }
-        insert(tuples_, tuple);
+        // The values of a data set share most of their prefixes: a prefix is copied only when it is new.
+        if (!contains(tuples_, tuple)) insert(tuples_, tuple);
         if (k == indices.size()) break;
         tuple.push_back(indices[k]);
     }

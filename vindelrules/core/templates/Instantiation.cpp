@@ -36,6 +36,7 @@ RtInternalIdentifier instantiateTemplateDefault(const std::string& name, const I
 }
 
 RtInternalIdentifier instantiate(const RtIdentifierTemplate& identifierTemplate, const IterationState& state) {
+    if (const RtInternalIdentifier* fixed = identifierTemplate.getFixedIdentifier()) return *fixed;
     // The value of one level: the bound itself, the state's element for the current index, or the mark of a
     // semantic index.
     const auto valueOf = [&state](std::int32_t bound, std::size_t stateLevel) {
@@ -59,6 +60,11 @@ RtInternalIdentifier instantiate(const RtIdentifierTemplate& identifierTemplate,
     if (semanticLevel && spec.isEmpty()) spec = SemanticIndexSpec(state.text());
     return RtInternalIdentifier(identifierTemplate.getName(), std::move(indices), number, identifierTemplate.getText(),
                                 std::move(spec));
+}
+
+TemplateInstance::TemplateInstance(const RtIdentifierTemplate& identifierTemplate, const IterationState& state)
+    : identifier_(identifierTemplate.getFixedIdentifier()) {
+    if (identifier_ == nullptr) identifier_ = &built_.emplace(instantiate(identifierTemplate, state));
 }
 
 }  // namespace vindelrules_39_0

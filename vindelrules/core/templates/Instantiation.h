@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "vindelrules/core/identifiers/IterationState.h"
@@ -29,5 +30,22 @@ RtInternalIdentifier instantiateTemplateDefault(const std::string& name, const I
 /// Throws std::invalid_argument when an index range spans several values (walk those with an
 /// IterationVariable), and std::out_of_range when the state lacks a level that INDEX_CURRENT asks for.
 RtInternalIdentifier instantiate(const RtIdentifierTemplate& identifierTemplate, const IterationState& state);
+
+/// The identifier of `instantiate`, built only where it depends on the state; else the template's own is
+/// used. Meant for a lookup within one expression: it lives no longer than the template. Throws as
+/// `instantiate`.
+class TemplateInstance {
+public:
+    TemplateInstance(const RtIdentifierTemplate& identifierTemplate, const IterationState& state);
+    TemplateInstance(const TemplateInstance&) = delete;
+    TemplateInstance& operator=(const TemplateInstance&) = delete;
+
+    const RtInternalIdentifier& get() const noexcept { return *identifier_; }
+    operator const RtInternalIdentifier&() const noexcept { return *identifier_; }
+
+private:
+    std::optional<RtInternalIdentifier> built_;
+    const RtInternalIdentifier* identifier_;
+};
 
 }  // namespace vindelrules_39_0

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "vindelrules/core/identifiers/RtInternalIdentifier.h"
+#include "vindelrules/core/templates/Instantiation.h"
 #include "vindelrules/core/templates/SemanticIndexTemplate.h"
 
 namespace vindelrules_39_0 {
@@ -18,6 +19,17 @@ std::unique_ptr<SemanticIndexTemplate> copyOf(const SemanticIndexTemplate* seman
 
 bool anySpans(const std::vector<IndexBounds>& ranges) {
     return std::any_of(ranges.begin(), ranges.end(), [](const IndexBounds& range) { return range.spans(); });
+}
+
+bool takesFromState(const IndexBounds& range) {
+    return range.from == INDEX_CURRENT || range.from == INDEX_SEMANTIC_LEVEL;
+}
+
+bool dependsOnState(const RtIdentifierTemplate& identifierTemplate) {
+    const std::vector<IndexBounds>& ranges = identifierTemplate.getIndexRanges();
+    return identifierTemplate.isRepeatable() || takesFromState(identifierTemplate.getIndexRange()) ||
+           std::any_of(ranges.begin(), ranges.end(), takesFromState) ||
+           identifierTemplate.getSemanticIndexTemplate().getKind() == SemanticIndexTemplate::Kind::Template;
 }
 
 }  // namespace
@@ -34,7 +46,9 @@ RtIdentifierTemplate::RtIdentifierTemplate(std::string name, IndexBounds numberR
       text_(std::move(text)),
       repeatable_(anySpans(indexRanges_) || numberRange_.spans()),
       filter_(filter),
-      kind_(relative ? Kind::Relative : Kind::Absolute) {}
+      kind_(relative ? Kind::Relative : Kind::Absolute) {
+    if (!dependsOnState(*this)) fixed_ = std::make_shared<const RtInternalIdentifier>(instantiate(*this, {}));
+}
 
 RtIdentifierTemplate::RtIdentifierTemplate(const RtIdentifierTemplate& other)
     : name_(other.name_),
@@ -44,7 +58,8 @@ RtIdentifierTemplate::RtIdentifierTemplate(const RtIdentifierTemplate& other)
       text_(other.text_),
       repeatable_(other.repeatable_),
       filter_(other.filter_),
-      kind_(other.kind_) {}
+      kind_(other.kind_),
+      fixed_(other.fixed_) {}
 
 RtIdentifierTemplate::RtIdentifierTemplate(RtIdentifierTemplate&& other) noexcept : RtIdentifierTemplate() {
     swap(other);
@@ -71,6 +86,7 @@ void RtIdentifierTemplate::swap(RtIdentifierTemplate& other) noexcept {
     std::swap(repeatable_, other.repeatable_);
     std::swap(filter_, other.filter_);
     std::swap(kind_, other.kind_);
+    fixed_.swap(other.fixed_);
 }
 
 RtIdentifierTemplate RtIdentifierTemplate::fromIdentifier(const RtInternalIdentifier& identifier) {

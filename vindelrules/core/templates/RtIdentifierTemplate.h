@@ -28,7 +28,8 @@ struct IndexBounds {
 /// range for the number and one per path level, an optional semantic index and a text that the identifiers
 /// made from it carry along. Turned into identifiers for a loop state by `instantiate` (one identifier) or
 /// by an IterationVariable (all instances).
-/// A cheap value: without a semantic index it holds no heap object beyond its name and ranges.
+/// A cheap value: without a semantic index it holds no heap object beyond its name, its ranges and the one
+/// identifier that its copies share.
 class RtIdentifierTemplate {
 public:
     enum class Kind : std::int32_t { Unset = 0, Relative = 1, Absolute = 2 };
@@ -70,6 +71,10 @@ public:
     Kind getKind() const noexcept { return kind_; }
     bool isRelative() const noexcept { return kind_ == Kind::Relative; }
     bool isUnset() const noexcept { return kind_ == Kind::Unset; }
+    /// The identifier that this template names whatever the loop state: set when no range spans, no bound
+    /// takes the state's index or semantic level and there is no semantic index to resolve; null otherwise.
+    /// Copies of the template share it.
+    const RtInternalIdentifier* getFixedIdentifier() const noexcept { return fixed_.get(); }
 
     /// By name, number range, index ranges (a proper prefix first), semantic index (an unset template's
     /// absent one first), text and kind. Repeatability and filter are not compared.
@@ -88,6 +93,9 @@ private:
     bool repeatable_ = false;
     const IInstanceFilter* filter_ = nullptr;
     Kind kind_ = Kind::Unset;
+    /// Made once with the template: rules look up their fields for every payload, and building the same
+    /// identifier each time would cost more than the lookup itself.
+    std::shared_ptr<const RtInternalIdentifier> fixed_;
 };
 
 }  // namespace vindelrules_39_0

@@ -33,8 +33,10 @@ std::string datumText(const boost::posix_time::ptime& zeit) {
     if (zeit.is_special()) return {};
     const auto datum = zeit.date();
     char text[32];
-    std::snprintf(text, sizeof text, "%02d.%02d.%d", static_cast<int>(datum.day()), static_cast<int>(datum.month()),
-                  static_cast<int>(datum.year()));
+    if (std::snprintf(text, sizeof text, "%02d.%02d.%d", static_cast<int>(datum.day()), static_cast<int>(datum.month()),
+                      static_cast<int>(datum.year())) < 0) {
+        return {};
+    }
     return text;
 }
 

@@ -20,16 +20,11 @@ namespace {
 constexpr const char* kNurQuellDatenart[] = {KEY_ZuordnungReferenzierteQuellfelder, KEY_ZuordnungBenoetigteZielFelder};
 constexpr const char* kNurMitUebernahme[] = {KEY_QuellDatenarten, KEY_ZielDatenart, KEY_ZuordnungEinfuelldaten};
 
-template <class T>
-const T* finde(const std::map<std::string, T*>& karte, const std::string& key) {
+// The object under a key of a map of pointers, owning or not; null when there is none.
+template <class Karte>
+auto finde(const Karte& karte, const std::string& key) -> decltype(&*karte.begin()->second) {
     const auto it = karte.find(key);
-    return it == karte.end() ? nullptr : it->second;
-}
-
-template <class T>
-const T* finde(const std::map<std::string, std::unique_ptr<T>>& karte, const std::string& key) {
-    const auto it = karte.find(key);
-    return it == karte.end() ? nullptr : it->second.get();
+    return it == karte.end() ? nullptr : &*it->second;
 }
 
 // Midnight of 1 January. The year is tested before the date library sees it, which would take it modulo 2^16.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "vindelrules/core/IErgebnis.h"
@@ -129,11 +130,14 @@ private:
     std::vector<MetaContainer*> wurzeln_;
     std::map<std::string, const MetaContainer*> wurzelNachName_;
 
-    std::map<std::string, std::unique_ptr<MetaFeld>> felderNachPfad_;
+    // The fields by path and by name are asked for every value that a run touches, and paths share long
+    // prefixes: hashed, a lookup reads each path once instead of comparing it along a tree. What walks them
+    // does not depend on their order; felderInOrdnung_ keeps the order of definition.
+    std::unordered_map<std::string, std::unique_ptr<MetaFeld>> felderNachPfad_;
     std::vector<const MetaFeld*> felderInOrdnung_;
-    std::map<std::string, const MetaFeld*> felderNachUniqueName_;
+    std::unordered_map<std::string, const MetaFeld*> felderNachUniqueName_;
     std::map<std::int32_t, const MetaFeld*> felderNachNummer_;
-    std::map<std::string, std::string> pfadNachUniqueName_;
+    std::unordered_map<std::string, std::string> pfadNachUniqueName_;
     std::map<std::string, std::vector<const MetaFeld*>> felderNachWurzel_;
     std::vector<const MetaFeld*> pflichtFelder_;
     std::map<std::string, std::vector<const MetaFeld*>> vordruckPflichtFelder_;
@@ -143,7 +147,7 @@ private:
 
     std::vector<std::string> usbIndexFeldnamen_;
     bool hatIndexFelder_ = false;
-    std::map<std::string, std::int32_t> maxUSBNachName_;
+    std::unordered_map<std::string, std::int32_t> maxUSBNachName_;
     SortInfo sortInfo_;
     std::vector<MetaLokalePflichtInfo> additivPflichtfeld_;
 

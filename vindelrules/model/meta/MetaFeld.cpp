@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <set>
 #include <stdexcept>
+#include <string_view>
 
 #include "vindelrules/core/text/Utf8.h"
 #include "vindelrules/model/MetaKeys.h"
@@ -23,7 +25,9 @@ constexpr char kEnumeration[] = "Enumeration";
 constexpr char kString[] = "String";
 
 bool istFormatSchluessel(const std::string& key) {
-    return std::find(std::begin(kFormatSchluessel), std::end(kFormatSchluessel), key) != std::end(kFormatSchluessel);
+    // Asked on every read of a field's value, so a set rather than a walk along the list.
+    static const std::set<std::string_view> schluessel(std::begin(kFormatSchluessel), std::end(kFormatSchluessel));
+    return schluessel.contains(key);
 }
 
 std::unique_ptr<IFormatDefinition> erzeugeFormat(const FeldDaten& daten) {

@@ -2,13 +2,14 @@
 #include <boost/algorithm/string/predicate.hpp>
 #include <boost/algorithm/string/replace.hpp>
 #include <stdexcept>
+#include <vector>
 
 #include "vindelrules/core/Exceptions.h"
-#include "vindelrules/core/IErgebnis.h"
 #include "vindelrules/core/identifiers/RtExternalIdentifier.h"
 #include "vindelrules/core/text/Utf8.h"
 #include "vindelrules/model/Darstellung.h"
 #include "vindelrules/model/DatenImpl.h"
+#include "vindelrules/model/ErgebnisFacade.h"
 #include "vindelrules/model/FormatCheckContext.h"
 #include "vindelrules/model/MetaKeys.h"
 #include "vindelrules/model/MetaWert.h"
@@ -26,34 +27,6 @@ namespace {
 constexpr const char* kTypenMitDefdaten[] = {"Steuernummer", "Laenderkuerzel", "Bundesfinanzamtsnummer",
                                              "Bundessteuernummer"};
 
-// A sink that keeps the text of the first error, for a check outside a validation run.
-class ErsterBefund : public IErgebnis {
-public:
-    int hinweis(const std::string&, const std::string&, const IIdentifier*, const std::string& text, std::int32_t,
-                const IdentifierSet&, const IdentifierSet&, const IdentifierSet&) override {
-        return merke(text);
-    }
-    int fehler(const std::string&, const std::string&, const IIdentifier*, const std::string& text, std::int32_t art,
-               const IdentifierSet&, const IdentifierSet&, const IdentifierSet&) override {
-        if (art == ART_WERTFEHLER) ++wertfehler_;
-        return merke(text);
-    }
-    int anzahl(std::int32_t art) const override { return art == ART_WERTFEHLER ? wertfehler_ : 0; }
-
-    const std::string& text() const noexcept { return text_; }
-
-private:
-    int merke(const std::string& text) {
-        if (!gemeldet_) text_ = text;
-        gemeldet_ = true;
-        return 0;
-    }
-
-    bool gemeldet_ = false;
-    int wertfehler_ = 0;
-    std::string text_;
-};
-
 }  // namespace
 
 bool MetaFeld::brauchtDefdaten() const {
@@ -66,7 +39,7 @@ std::string MetaFeld::pruefeWert(const std::string& wert, const Darstellung& dar
                                  std::int32_t* ergebnis) const {
     const RtExternalIdentifier feld(idName, Indices{1, 1}, nummer);
     const DatenImpl daten;
-    ErsterBefund befund;
+    ErgebnisFacade befund;
     FormatCheckContext kontext;
     kontext.wert = wert;
     kontext.feld = &feld;
@@ -77,7 +50,8 @@ std::string MetaFeld::pruefeWert(const std::string& wert, const Darstellung& dar
     kontext.lomp = datenart_.getValidierungsSicht().istLomp();
     const std::int32_t resultat = format_->pruefe(kontext, &datenart_.getValidierungsSicht());
     if (ergebnis != nullptr) *ergebnis = resultat;
-    return befund.text();
+    const std::vector<ErgebnisFacade::Eintrag> eintraege = befund.getEintraege();
+    return eintraege.empty() ? std::string() : eintraege.front().text;
 }
 
 boost::any MetaFeld::getWertParams(const std::string& key, const std::vector<boost::any>& parameter) const {

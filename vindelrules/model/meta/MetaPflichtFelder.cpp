@@ -71,6 +71,7 @@ std::optional<std::vector<RtExternalIdentifier>> MetaDatenartVZApp::pflichtFelde
     }
 
     std::vector<RtExternalIdentifier> ergebnis;
+    ergebnis.reserve(pflicht.size());
     for (const RtInternalIdentifier& id : pflicht) {
         ergebnis.emplace_back(sicht.getPfadName(id.getName()), id.getIndices(), id.getNumber());
     }

@@ -5,7 +5,7 @@
 namespace vindelrules_39_0 {
 
 std::string UtilFehlerLookup::getFeldtypText(const std::string& key, std::int32_t code) const {
-    const std::string text = DefaultFehlerLookup::getFeldtypText(key, code);
+    std::string text = DefaultFehlerLookup::getFeldtypText(key, code);
     if (!text.starts_with("Feld")) return text;
     const std::size_t doppelpunkt = text.find(':');
     if (doppelpunkt == std::string::npos) return text;

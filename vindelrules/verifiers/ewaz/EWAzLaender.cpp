@@ -119,7 +119,8 @@ using Gewichte = std::vector<std::int32_t>;
 
 std::int64_t summeDerQuersummen(const DigitList& d, const Gewichte& gewichte) {
     std::int64_t s = 0;
-    for (std::size_t i = 0; i < gewichte.size(); ++i) s += reduziereAufEineStelle(gewichte[i] * d.at(i));
+    for (std::size_t i = 0; i < gewichte.size(); ++i)
+        s += reduziereAufEineStelle(static_cast<std::int64_t>(gewichte[i]) * d.at(i));
     return s;
 }
 

@@ -1,5 +1,6 @@
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "vindelrules/verifiers/vatid/CountryValidators.h"
 
@@ -20,7 +21,10 @@ std::optional<std::int64_t> zweiterBuchstabe(char c) {
     return std::nullopt;
 }
 
-const std::vector<std::int32_t> kGewichte = {8, 7, 6, 5, 4, 3, 2};
+const std::vector<std::int32_t>& gewichte() {
+    static const std::vector<std::int32_t> kGewichte = {8, 7, 6, 5, 4, 3, 2};
+    return kGewichte;
+}
 
 }  // namespace
 
@@ -29,16 +33,16 @@ bool IrlandValidator::validate(const std::string& nummer) const {
     if (nummer.size() == 8 && isAsciiUpper(nummer[1])) {
         // Old form: the letter at position 1 stands aside; the digits are read as "0", positions 2-6, position 0.
         const DigitList t = digitsOf("0" + nummer.substr(2, 5) + nummer.substr(0, 1));
-        return !t.empty() && passt(weightedSum(t, kGewichte));
+        return !t.empty() && passt(weightedSum(t, gewichte()));
     }
     if (nummer.size() == 8 && isAsciiDigit(nummer[1])) {
         const DigitList d = digitsAt(nummer, 0, 7);
-        return !d.empty() && passt(weightedSum(d, kGewichte));
+        return !d.empty() && passt(weightedSum(d, gewichte()));
     }
     if (nummer.size() == 9) {
         const DigitList d = digitsAt(nummer, 0, 7);
         const auto e = zweiterBuchstabe(nummer[8]);
-        return !d.empty() && e && passt(weightedSum(d, kGewichte) + 9 * *e);
+        return !d.empty() && e && passt(weightedSum(d, gewichte()) + 9 * *e);
     }
     return false;
 }

@@ -40,7 +40,7 @@ std::string DatumFormatter::format(const FieldContext& context, std::string* ken
     const std::string& datumsformat = context.getField().getDatumsformat();
     const std::string& jahr = context.getVeranlagungszeitraum();
     if (datumsformat == kMonat) {
-        const std::string text = wert + "." + jahr;
+        std::string text = wert + "." + jahr;
         setKennzahlWert(kennzahlWert, text);
         return text;
     }

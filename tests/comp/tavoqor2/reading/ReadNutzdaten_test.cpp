@@ -17,7 +17,6 @@
 
 using tavo::fakes::FakeHost;
 using tavo::fakes::FakeVorgang;
-using tavo::fakes::LogLine;
 using tavo::fakes::ProgressReport;
 using tavo::qor2::QORDaten;
 using tavo::qor2::QORIdentifier;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/comp/support/FakeHost.h"
-#include "tests/comp/tavoqor2/services/FakeValidator.h"
+#include "tests/comp/support/FakeValidator.h"
 
 namespace tavo::qor2 {
 namespace {
@@ -20,7 +20,7 @@ constexpr char kHeader[] =
 // A data type with a container /D holding the field Kz1 and a sub-container /D/S with B and A.
 struct SelectList : ::testing::Test {
     fakes::FakeHost host;
-    testing::FakeValidator validator;
+    fakes::FakeValidator validator;
 
     void SetUp() override {
         auto& kz1 = validator.meta.feld("/D/Kz1");

@@ -9,7 +9,7 @@
 #include "comp/tavoqor2/services/PluginAttributes.h"
 #include "comp/tavoqor2/services/ProcessingInfoService.h"
 #include "tests/comp/support/FakeHost.h"
-#include "tests/comp/tavoqor2/services/FakeValidator.h"
+#include "tests/comp/support/FakeValidator.h"
 
 namespace tavo::qor2 {
 namespace {
@@ -109,7 +109,7 @@ TEST(PluginAttributes, TextPropertiesBecomeLabelsByTheRuleSetsKind) {
         {std::string("true"), kCommon},
     };
     for (const auto& [vzBasiert, expected] : kCases) {
-        testing::FakeValidator validator;
+        fakes::FakeValidator validator;
         validator.properties = {{"Version", std::string("1.0")},    {"BranchUrsprung", std::string()},
                                 {"Datenart", std::string("UStVA")}, {"VZ", std::string("2021")},
                                 {"AppVersion", std::string("3.1")}, {"VZbasiert", vzBasiert}};
@@ -118,7 +118,7 @@ TEST(PluginAttributes, TextPropertiesBecomeLabelsByTheRuleSetsKind) {
 }
 
 TEST(PluginAttributes, ALabelKeepsItsFirstValueAndOtherTypesAddNothing) {
-    testing::FakeValidator validator;
+    fakes::FakeValidator validator;
     validator.properties = {{"A", std::string("neu")}, {"Zahl", 5}};
     plugin2::iface::ServiceAttributes attributes{{"L", "alt"}};
     addMetaAttribute(attributes, "L", validator, "A");

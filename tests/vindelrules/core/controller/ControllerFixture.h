@@ -37,7 +37,7 @@ inline RtInternalIdentifier id(const std::string& name, Indices indices, std::in
 
 class ControllerTest : public ::testing::Test {
 protected:
-    explicit ControllerTest(TestDatenartOptionen optionen = {})
+    explicit ControllerTest(const TestDatenartOptionen& optionen = {})
         : metaModell_(baueTestDatenart(optionen)), sicht(metaModell_->getValidierungsSicht()) {
         modus.setAktuellesDatumFuerTest(boost::posix_time::time_from_string("2021-03-15 14:30:00"));
     }

@@ -47,6 +47,7 @@ TEST_F(MeldungenTest, DollarsAndLoopNumbers) {
         {"Zeile $#3+2$", "Zeile 3"},
         {"Zeile $#3-2$", "Zeile 0"},
         {"Position $#1$ von $ #0 $", "Position 4 von 2"},
+        {"Nummer $#-1$, Position $#+1$", "Nummer 1, Position 4"},
         {"USB $#Usb$", "USB 1"},
         {"$#LfdNr.AnlageNBez$", "Ehefrau/Person B"},
         {"Zeile $#PosWert@1@e@e@2$", "Zeile 2"},
@@ -67,7 +68,8 @@ TEST_F(MeldungenTest, SemanticIndicesNameTheGroupInstanceByTheValueOfItsIndexFie
 
 TEST_F(MeldungenTest, APlaceholderNamingWhatDoesNotExistIsAFaultOfTheRule) {
     lauf();
-    const char* faelle[] = {"a$b", "$#7$", "$#LfdNr.AnlageNBez$ ", "$#99999999999$", "$index(Betrag$", "$#Kein@$"};
+    const char* faelle[] = {"a$b",     "$#7$", "$#-2$", "$#LfdNr.AnlageNBez$ ", "$#99999999999$", "$index(Betrag$",
+                            "$#Kein@$"};
     const IterationState kurz{{1, 3}, ""};
     for (const char* meldung : faelle) EXPECT_THROW(aufgeloest(meldung, kurz), std::runtime_error) << meldung;
     EXPECT_THROW(aufgeloest("$#3+1$", IterationState()), std::runtime_error);

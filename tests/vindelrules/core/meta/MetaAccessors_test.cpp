@@ -49,6 +49,7 @@ TEST(MetaAccessors, FieldQuestions) {
     EXPECT_EQ(getMaxUSBZuFeld("/A/B/Kz81", meta), 4);
     EXPECT_EQ(getMaxUSBZuFeld("Name", meta), NUMBER_NONE);
     EXPECT_EQ(getMaxUSBZuFeld("Unbekannt", meta), NUMBER_NONE);
+    EXPECT_EQ(getMaxUSBZuFeld("/A/B/Unbekannt", meta), NUMBER_NONE);
 
     EXPECT_EQ(getFeldnameZuPfad("/A/B/Kz81", meta), "Kz81");
     EXPECT_TRUE(istFeldDefiniert("/A/Name", meta));

@@ -137,6 +137,29 @@ TEST(PatternMatcher, ExceededMatchLimitIsNoMatch) {
     EXPECT_EQ(matcher.group(0), "");
 }
 
+TEST(PatternMatcher, SearchesThatOutgrowTheMatchersOwnRoomStillAnswer) {
+    std::string manyGroups;
+    for (int i = 0; i < 200; ++i) manyGroups += "(a)";
+    std::string alternating;
+    for (int i = 0; i < 2000; ++i) alternating += "ab";
+    struct Case {
+        std::string pattern;
+        std::string subject;
+        bool matches;
+    };
+    // Deep backtracking needs far more frames, and two hundred groups make each frame large.
+    const Case kCases[] = {{"(?:a|b)*c", alternating + "c", true},
+                           {"(?:a|b)*c", alternating, false},
+                           {manyGroups, std::string(200, 'a'), true},
+                           {manyGroups, std::string(199, 'a'), false}};
+    for (const auto& [text, subject, matches] : kCases) {
+        const Pattern pattern(text);
+        PatternMatcher matcher(pattern, subject);
+        EXPECT_EQ(matcher.matches(), matches) << text.substr(0, 12) << " on " << subject.size() << " bytes";
+        EXPECT_EQ(matcher.group(0).size(), matches ? subject.size() : 0u);
+    }
+}
+
 TEST(PatternCache, GivesOnePatternPerText) {
     const Pattern& first = getCachedPattern("[A-Z]{2}[0-9]+");
     const Pattern& second = getCachedPattern("[A-Z]{2}[0-9]+");

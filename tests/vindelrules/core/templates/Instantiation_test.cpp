@@ -62,3 +62,38 @@ TEST(Instantiation, ResolveByKind) {
     EXPECT_EQ(*resolved.getIdentifier(), RtInternalIdentifier("Nr", {2, 1}, NUMBER_NONE));
     EXPECT_TRUE(resolve(indexField, IterationState()).isEmpty());
 }
+
+TEST(Instantiation, TemplateInstanceAgreesWithInstantiateAndBuildsOnlyWhatTheStateDecides) {
+    struct Case {
+        const char* text;
+        bool fixed;
+    };
+    const Case kCases[] = {{"Kz@-2@2@1->Text", true}, {"Kz@1@2#\"12\"", true}, {"Kz@e@e", false},
+                           {"Kz@-2@e@1", false},      {"Kz@1@-6", false},      {"Kz@1@2#Nr@-2@e", false},
+                           {"Kz@1@2-4", false}};
+    const IterationState states[] = {IterationState({7, 3, 1}, "11"), IterationState({2, 5, 4}, "12")};
+    for (const auto& [text, fixed] : kCases) {
+        const RtIdentifierTemplate t = RtIdentifierTemplate::parse(text);
+        EXPECT_EQ(t.getFixedIdentifier() != nullptr, fixed) << text;
+        if (t.isRepeatable()) {
+            EXPECT_THROW(TemplateInstance(t, states[0]), std::invalid_argument) << text;
+            continue;
+        }
+        for (const IterationState& state : states) {
+            const RtInternalIdentifier expected = instantiate(t, state);
+            const TemplateInstance instance(t, state);
+            EXPECT_EQ(instance.get(), expected) << text;
+            EXPECT_EQ(instance.get().getText(), expected.getText()) << text;
+            EXPECT_EQ(&instance.get() == t.getFixedIdentifier(), fixed) << text;
+        }
+    }
+    // A state-bound template names a different field for each state.
+    const RtIdentifierTemplate current = RtIdentifierTemplate::parse("Kz@e@e");
+    EXPECT_EQ(TemplateInstance(current, states[0]).get(), RtInternalIdentifier("Kz", {3}, 7));
+    EXPECT_EQ(TemplateInstance(current, states[1]).get(), RtInternalIdentifier("Kz", {5}, 2));
+
+    const RtIdentifierTemplate original = RtIdentifierTemplate::parse("Kz@-2@1");
+    const RtIdentifierTemplate copy = original;
+    EXPECT_EQ(copy.getFixedIdentifier(), original.getFixedIdentifier());
+    EXPECT_EQ(RtIdentifierTemplate().getFixedIdentifier(), nullptr);
+}

@@ -176,5 +176,56 @@ TEST_F(ValidationCommandTest, AGroupInstanceIsAffectedWhenEveryMemberChangedAndA
               std::set<RtInternalIdentifier>{RtInternalIdentifier("/Anm/Pos", {1, 0}, NUMBER_NONE)});
 }
 
+/// The lines of a run with every level on, without the value iterator's lines (they hold addresses) and
+/// with each duration written as "N".
+std::vector<std::string> ablauf(const LogProtokoll& log) {
+    std::vector<std::string> zeilen;
+    for (const auto& [level, text] : log.eintraege) {
+        if (text.find('@') != std::string::npos) continue;
+        std::string zeile = level + " " + text;
+        const std::size_t dauer = zeile.rfind(": ");
+        if (zeile.ends_with(" microsec") && dauer != std::string::npos)
+            zeile.replace(dauer + 2, std::string::npos, "N");
+        zeilen.push_back(std::move(zeile));
+    }
+    return zeilen;
+}
+
+TEST_F(ValidationCommandTest, ARunLogsItsStepsInOrder) {
+    const std::string leer =
+        "info Feld </[]/Kopf[1]/Name[1]> hat formalen Fehler feldLeer: Der Wert des Feldes '$<fieldName>$' darf "
+        "kein Leerstring sein.";
+    daten.mit("/Kopf/Name", {1, 1}, "").mit("/Kopf/Art", {1, 1}, "A");
+
+    log = LogProtokoll(true);
+    checkAll();
+    EXPECT_EQ(ablauf(log), (std::vector<std::string>{
+                               "debug Starte die formale Pruefung",
+                               "trace Field == /[]/Kopf[1]/Art[1]",
+                               "trace Field == /[]/Kopf[1]/Name[1]",
+                               leer,
+                               "trace Die formale Pruefung benoetigt : N",
+                               "info Starte alleRegeln",
+                               "trace Die Validierung der neuen Schnittstelle benoetigt : N",
+                           }));
+
+    log = LogProtokoll(true);
+    check({RtExternalIdentifier("/Kopf/Name", {1, 1}, NUMBER_NONE)});
+    EXPECT_EQ(ablauf(log), (std::vector<std::string>{
+                               "debug Starte die formale Pruefung",
+                               "trace Field == /[]/Kopf[1]/Art[1]",
+                               "trace Field == /[]/Kopf[1]/Name[1]",
+                               leer,
+                               "trace Die formale Pruefung benoetigt : N",
+                               "info Ende der formalen Ueberpruefung fuer relevante Felder - 1 Fehler gefunden.",
+                               "trace Die Teilvalidierung der neuen Schnittstelle benoetigt : N",
+                           }));
+
+    // Without trace and debug no timing is taken and only the unconditional line is written.
+    log = LogProtokoll(false);
+    checkAll();
+    EXPECT_EQ(ablauf(log), std::vector<std::string>{"info Starte alleRegeln"});
+}
+
 }  // namespace
 }  // namespace vindelrules_39_0::testing

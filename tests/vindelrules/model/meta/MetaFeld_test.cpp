@@ -117,11 +117,11 @@ TEST_F(MetaFeldTest, LengthsInACallersNotation) {
 
 TEST_F(MetaFeldTest, ConvertsBetweenNotations) {
     const MetaFeld& nr = feld("Nr");
-    // The check sees the value with "\n" in place of "\r\n"; the field allows no line breaks at all.
-    EXPECT_EQ(fehlerVon([&] {
-                  nr.konvertiere("a\r\nb", nullptr, true, nullptr);
-              }).rfind("Der Wert 'a\nb' ist mit der gegebenen Darstellungsinformation formal ungueltig: ", 0),
-              0u);
+    // The check sees the value with "\n" in place of "\r\n"; the field allows no line breaks at all. The
+    // message ends with the text of the check's first report, which names the field by its name alone.
+    EXPECT_EQ(fehlerVon([&] { nr.konvertiere("a\r\nb", nullptr, true, nullptr); }),
+              "Der Wert 'a\nb' ist mit der gegebenen Darstellungsinformation formal ungueltig: Das Feld "
+              "'$/[]/Nr[1]$' darf keine Zeilenumbrüche enthalten.");
     const MetaFeld& betrag = feld("Betrag");
     DarstellungsInformation punkt;
     punkt.set("DezimalTrenner", ".");

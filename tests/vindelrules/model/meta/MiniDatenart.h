@@ -103,9 +103,8 @@ inline std::vector<FeldDaten> miniFelder() {
     return felder;
 }
 
-inline const RefFeldDaten kArtReferenz{.interneNr = 2, .indizes = "1,1", .nummer = 1};
-
 inline std::vector<RegelDaten> miniRegeln() {
+    static const RefFeldDaten kArtReferenz{.interneNr = 2, .indizes = "1,1", .nummer = 1};
     return {{.name = "Betrag_Positiv",
              .pfad = "/Auftrag/Posten/Betrag_Positiv",
              .fehlercode = "100",

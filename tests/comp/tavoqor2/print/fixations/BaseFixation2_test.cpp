@@ -351,5 +351,32 @@ TEST(BaseFixation2, DebugVariablesOnlyInTheDebugMode) {
     EXPECT_EQ(druck.exportVariables.entries().size(), 2u);
 }
 
+TEST(BaseFixation2, SenderBlockFromABasePathAndDocumentTypeTexts) {
+    Druck druck;
+    druck.state.dataSet.add("/U/Name", "Muster");
+    druck.state.dataSet.add("/U/Str", "Hauptstr.");
+    druck.state.dataSet.add("/U/PLZ", "10115");
+    Anschriftfelder namen;
+    namen.bezeichnung = "Bezeichnung";
+    namen.name = "Name";
+    namen.str = "Str";
+    namen.plz = "PLZ";
+    EXPECT_TRUE(druck.fixation.exportAbsenderAusBasispfad(druck.state, druck.inputVariables, druck.exportVariables, 2,
+                                                          "An:", "/U", namen, AbsenderLayout::Anschrift));
+    EXPECT_EQ(druck.exported("export.absender.2.name"), "Muster");
+    EXPECT_EQ(druck.exported("export.absender.2.strasseMitHausNr"), "Hauptstr.");
+    EXPECT_EQ(druck.exported("export.absender.2.plzort"), "10115");
+    EXPECT_TRUE(druck.fixation.exportAbsenderAusBasispfad(druck.state, druck.inputVariables, druck.exportVariables, 1,
+                                                          "Von:", "/U", namen, AbsenderLayout::Einfach));
+    EXPECT_EQ(druck.exported("export.absender.1.strasseMitHausNr"), "Hauptstr.");
+    EXPECT_FALSE(druck.fixation.exportAbsenderAusBasispfad(druck.state, druck.inputVariables, druck.exportVariables, 3,
+                                                           "An:", "/X", namen, AbsenderLayout::Anschrift));
+
+    druck.fixation.exportDokumentTyp(druck.state.global, druck.exportVariables, "FZD", "Beschreibung", "Linie");
+    EXPECT_EQ(druck.state.global.text("export.dokument.typ"), "FZD");
+    EXPECT_EQ(druck.exported("export.block103031.beschreibung"), "Beschreibung");
+    EXPECT_EQ(druck.exported("export.block1030.unterschriftlinie"), "Linie");
+}
+
 }  // namespace
 }  // namespace tavo::print2::businesslogic

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/standin/print/HaruDocument.h"
+#include "host/standin/print/PageWriter.h"
+
+namespace tavo::standin::print {
+
+/// A page writer that renders with libharu in Helvetica and Helvetica-Bold (CP1252). Each writer is one
+/// document; throws std::runtime_error when the library cannot set up a document.
+std::unique_ptr<PageWriter> makeHaruPageWriter();
+
+/// The page writer that makeHaruPageWriter makes. Beyond the interface's promises: a row or box taller than
+/// a whole page goes on over the next pages (a row line by line, a box in a frame per page), so that nothing
+/// is cut off. A font size outside 0 to 300 points, or a position that is not finite, throws
+/// std::invalid_argument; a fixed item on a page not begun throws std::out_of_range.
+class HaruPageWriter final : public PageWriter {
+public:
+    HaruPageWriter();
+
+    void setTitle(const std::string& title) override;
+    void paragraph(const std::string& text, const TextStyle& style, double indent, double spaceBefore) override;
+    void row(const std::vector<Cell>& cells, double spaceBefore, bool ruleBelow) override;
+    void box(const std::string& text, const TextStyle& style, double spaceBefore) override;
+    void rule(double spaceBefore) override;
+    void pageBreak() override;
+    int pageCount() const override;
+    void fixedText(int page, const std::string& text, const TextStyle& style, double x, double y) override;
+    void fixedLine(int page, double x1, double y1, double x2, double y2) override;
+    void save(const std::string& path) override;
+
+private:
+    struct CellLayout {
+        std::vector<std::string> lines;
+        double left = 0.0;
+        double width = 0.0;
+        TextStyle style;
+    };
+
+    const FontMetrics& metrics(const TextStyle& style) const { return doc_.metrics(style.weight); }
+    bool flowUsed() const;
+    void newPage();
+    double place(double spaceBefore, double height);
+    void drawLine(const std::string& line, const TextStyle& style, double left, double width, double top);
+    std::vector<CellLayout> layoutCells(const std::vector<Cell>& cells) const;
+
+    HaruDocument doc_;
+    // Where the flow goes on, on the last page.
+    double cursor_;
+    bool fixedOnLastPage_ = false;
+};
+
+}  // namespace tavo::standin::print
