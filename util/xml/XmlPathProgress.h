@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "util/xml/XmlPath.h"
@@ -27,23 +29,44 @@ public:
     bool anyViable(const XmlPathSteps& path) const;
 
 private:
-    // One bit per position in a pattern, up to and including its end.
+    // Patterns without a descendant step share the nodes of a tree of their steps, so that a step
+    // of the document is looked up once for all of them.
+    struct Edge {
+        std::int32_t index;
+        XmlPathStepKind kind;
+        std::size_t target;
+    };
+    struct StepNode {
+        std::unordered_map<std::string, std::vector<Edge>> edges;  // by local name
+        std::vector<std::size_t> ends;                             // the patterns that end here
+    };
+
+    // Patterns with a descendant step keep one bit per position, up to and including their end.
     using States = std::uint64_t;
-    static constexpr std::size_t kMaxTracked = 63;
+    static constexpr std::size_t kMaxStates = 63;
     static constexpr std::size_t kNever = static_cast<std::size_t>(-1);
 
+    enum class Way : std::uint8_t { Steps, States, Path };
+
     struct Level {
+        std::vector<std::size_t> stepNodes;   // nodes of the step tree reached at this depth
+        std::vector<std::size_t> endedHere;   // patterns of the step tree that end at this depth
         std::vector<States> matching;         // positions a match may have reached
         std::vector<States> viable;           // positions from which a match at or below may still follow
-        std::vector<std::size_t> live;        // patterns with any state left at this level
+        std::vector<std::size_t> live;        // patterns with states left at this depth
         std::vector<std::size_t> insideHere;  // patterns whose end was first passed on the way here
     };
 
-    bool tracked(std::size_t pattern) const { return patterns_[pattern]->size() <= kMaxTracked; }
+    void addToStepTree(std::size_t pattern);
+    void pushSteps(const Level& current, Level& next, const XmlPathStep& node);
+    void pushStates(const Level& current, Level& next, const XmlPathStep& node);
 
     std::vector<const XmlPathSteps*> patterns_;
-    std::vector<std::size_t> untracked_;   // too long for a state word; answered from the path itself
-    std::vector<std::size_t> insideFrom_;  // the depth from which each pattern answers Inside, or kNever
+    std::vector<Way> ways_;
+    std::vector<StepNode> stepTree_;       // stepTree_[0] is the root
+    std::vector<std::size_t> byPath_;      // too long for a state word; answered from the path itself
+    std::vector<std::size_t> reachedAt_;   // the depth at which a pattern's end was reached, or kNever
+    std::vector<std::size_t> insideFrom_;  // the depth from which a pattern answers Inside, or kNever
     std::vector<Level> levels_;
     std::size_t depth_ = 0;
 };

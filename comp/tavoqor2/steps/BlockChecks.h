@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "comp/tavoqor2/checks/Sammeldaten.h"
@@ -65,7 +66,15 @@ public:
                          const ProcessingContext& context, ProcessingResult& result) override;
 
 private:
+    enum class Kennzeichnung : std::uint8_t { Unbekannt, Eingefuegt, Keine };
+
+    /// What the meta model says of the field; throws what the model throws.
+    Kennzeichnung kennzeichnungOf(const std::string& pfad);
+
     const vindelrules_39_0::IMetaDatenartVZApp* meta_;
+    // The meta model does not change while the step lives, and every block names the same fields,
+    // so each field name is looked up once. A step serves one processing run, in one thread.
+    std::unordered_map<std::string, Kennzeichnung> kennzeichnungen_;
 };
 
 }  // namespace tavo::qor2

@@ -114,6 +114,21 @@ TEST_F(Eingefuegt, AnUnknownFieldIsOnlyWarnedAbout) {
                                        "ist der XML-Datensatz nicht korrekt aufgebaut."});
 }
 
+// One step judges every block of a run: a field met again gets the same answer, and its log line again.
+TEST_F(Eingefuegt, EveryBlockOfARunIsJudgedOnItsOwn) {
+    meta.feld("/A/Kz10").werte.werte[vindelrules_39_0::KEY_EingefuegtKennzeichen] = std::string("J");
+    QORDaten& second = f.block("T2");
+    second.setWert(QORIdentifier("/A/Kz10", QORIdentifier::Indices{1, 1}), "1");
+    second.setWert(QORIdentifier("/A/Unbekannt", QORIdentifier::Indices{1, 1}), "1");
+    CheckEingefuegtKennzeichen step(meta);
+    EXPECT_EQ(step.process(f.vorgang.transferDaten, *block, f.context, f.result), 610301106);
+    EXPECT_EQ(step.process(f.vorgang.transferDaten, second, f.context, f.result), 610301106);
+    const std::string marked =
+        "Nutzdaten enthalten das Feld \"/A/Kz10\" mit dem Eingefuegt-Kennzeichen \"J\" oder \"P\"";
+    EXPECT_EQ(f.host.logger.at(4), (std::vector<std::string>{marked, marked}));
+    EXPECT_EQ(f.host.logger.at(3).size(), 1U);
+}
+
 TEST_F(Eingefuegt, AFailingMetaModelIsAnInternalError) {
     meta.fehlerhaft.insert("/A/Kz11");
     EXPECT_EQ(run(), 610001032);
