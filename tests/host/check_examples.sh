@@ -2,33 +2,7 @@
 # Runs the built command on the examples, through the real plug-in library and from a directory of its
 # own, and checks the exit status and the streams of each run.
 #   check_examples.sh TAVO EXAMPLES_DIR
-set -uo pipefail
-tavo="$1"
-examples="$2"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    head -n 3 err.txt | sed "s/^/  stderr: /" >&2
-    failures=$((failures + 1))
-}
-
-# expect STATUS ARGS...: runs the command; stdout goes to out.txt, stderr to err.txt.
-expect() {
-    local want="$1"
-    shift
-    "$tavo" "$@" >out.txt 2>err.txt
-    local got=$?
-    [ "$got" -eq "$want" ] || fail "tavo $* exited with $got, expected $want"
-}
-
-# last_line TEXT: the last line of stderr must be TEXT.
-last_line() {
-    [ "$(tail -n 1 err.txt)" = "$1" ] || fail "last line of stderr is '$(tail -n 1 err.txt)', expected '$1'"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/example_runs.sh"
 
 for valid in voranmeldung dauerfristverlaengerung sondervorauszahlung mehrere-bloecke; do
     expect 0 check "$examples/$valid.xml"
@@ -76,5 +50,4 @@ done
 sed 's|<Kz09>|<KzUnbekannt>1</KzUnbekannt><Kz09>|' "$examples/voranmeldung.xml" >unbekannt.xml
 xmllint --noout --schema "$top" unbekannt.xml 2>err.txt && fail "the schemas accept an unknown field"
 
-[ "$failures" -eq 0 ] || { echo "$failures failure(s)" >&2; exit 1; }
-echo "all example runs as expected"
+finish "example runs"

@@ -7,21 +7,9 @@
 #   hostile_documents.sh TAVO EXAMPLES_DIR MEMORY_KB
 # MEMORY_KB bounds the command's address space; 0 leaves it unbounded (the sanitizers reserve far more
 # address space than they use).
-set -uo pipefail
-tavo="$1"
-examples="$2"
+source "$(dirname "${BASH_SOURCE[0]}")/example_runs.sh"
 memory_kb="$3"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-failures=0
 seconds=120
-
-fail() {
-    echo "FAIL: $*" >&2
-    tail -n 3 err.txt 2>/dev/null | cut -c 1-300 | sed "s/^/  stderr: /" >&2
-    failures=$((failures + 1))
-}
 
 # A file whose content must never reach the command's output, and a FIFO that blocks whoever opens it,
 # so that a read of either shows as leaked text or as a run that does not end.
@@ -211,5 +199,4 @@ if [ "$can_print" -eq 1 ]; then
         print doc.xml --pdf pdf/u.pdf
 fi
 
-[ "$failures" -eq 0 ] || { echo "$failures failure(s)" >&2; exit 1; }
-echo "all hostile documents ended as expected"
+finish "hostile documents ended"

@@ -2,32 +2,7 @@
 # Prints the examples with the built command, through the real plug-in library and from a directory of its
 # own, and reads the figures back from the PDFs.
 #   print_examples.sh TAVO EXAMPLES_DIR
-set -uo pipefail
-tavo="$1"
-examples="$2"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    head -n 3 err.txt | sed "s/^/  stderr: /" >&2
-    failures=$((failures + 1))
-}
-
-# expect STATUS ARGS...: runs the command; stdout goes to out.txt, stderr to err.txt.
-expect() {
-    local want="$1"
-    shift
-    "$tavo" "$@" >out.txt 2>err.txt
-    local got=$?
-    [ "$got" -eq "$want" ] || fail "tavo $* exited with $got, expected $want"
-}
-
-last_line() {
-    [ "$(tail -n 1 err.txt)" = "$1" ] || fail "last line of stderr is '$(tail -n 1 err.txt)', expected '$1'"
-}
+source "$(dirname "${BASH_SOURCE[0]}")/example_runs.sh"
 
 # shows PDF PATTERN...: each extended regular expression matches a line of the PDF's text.
 shows() {
@@ -91,5 +66,4 @@ expect 2 print "$examples/voranmeldung.xml"
 leftovers="$(find . -name '*.tmp*')"
 [ -z "$leftovers" ] || fail "left behind: $leftovers"
 
-[ "$failures" -eq 0 ] || { echo "$failures failure(s)" >&2; exit 1; }
-echo "all example prints as expected"
+finish "example prints"

@@ -7,6 +7,7 @@
 
 #include "generated/tavo_ustva_2021/Meta_tavo_ustva_2021.h"
 #include "tests/generated/tavo_ustva_2021/support/Pruefung.h"
+#include "tests/support/SourceFile.h"
 #include "vindelrules/model/MetaWert.h"
 #include "vindelrules/xml/ISteuerungsInformation.h"
 #include "vindelrules/xml/IXMLReader.h"
@@ -38,14 +39,7 @@ private:
 
 /// The payload element of the stored transfer document.
 std::string nutzdatenDesDokuments() {
-    const char* quellen = std::getenv("TAVO_SOURCE_DIR");
-    const std::filesystem::path ordner = quellen != nullptr
-                                             ? std::filesystem::path(quellen) / "tests/generated"
-                                             : std::filesystem::path(__FILE__).parent_path().parent_path();
-    std::ifstream in(ordner / "data" / "voranmeldung.xml");
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string dokument = text.str();
+    const std::string dokument = tavo::test::readSourceFile("tests/generated/data/voranmeldung.xml");
     const auto anfang = dokument.find("<Anmeldungssteuern");
     const auto ende = dokument.find("</Nutzdaten>");
     if (anfang == std::string::npos || ende == std::string::npos) throw std::runtime_error("Testdaten fehlen");

@@ -16,6 +16,7 @@
 
 #include "host/standin/HostSettings.h"
 #include "host/standin/Submission.h"
+#include "tests/support/SourceFile.h"
 
 // LeakSanitizer comes with AddressSanitizer, whose macro differs between compilers.
 #if defined(__SANITIZE_ADDRESS__)
@@ -54,15 +55,9 @@ struct Outcome {
 };
 
 std::vector<std::string> exampleDocuments() {
-    const char* sources = std::getenv("TAVO_SOURCE_DIR");
-    const std::filesystem::path folder = std::filesystem::path(sources != nullptr ? sources : ".") / "examples";
     std::vector<std::string> documents;
-    for (const Example& example : kExamples) {
-        std::ifstream in(folder / example.file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        documents.push_back(text.str());
-    }
+    for (const Example& example : kExamples)
+        documents.push_back(tavo::test::readSourceFile(std::filesystem::path("examples") / example.file));
     return documents;
 }
 

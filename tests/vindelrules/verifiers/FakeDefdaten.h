@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/SourceFile.h"
 #include "vindelrules/core/IDefdatenSteuernummer.h"
 
 namespace vindelrules_39_0::testfakes {
@@ -119,13 +120,7 @@ private:
     }
     /// A text field of the table may be one blank, which is a real blank of the layout.
     void ladeLaender() {
-        const char* quellen = std::getenv("TAVO_SOURCE_DIR");
-        const std::filesystem::path ordner = quellen != nullptr
-                                                 ? std::filesystem::path(quellen) / "tests/vindelrules/verifiers"
-                                                 : std::filesystem::path(__FILE__).parent_path();
-        const auto pfad = ordner / "data" / "bundeslaender.tsv";
-        std::ifstream in(pfad);
-        if (!in) throw std::runtime_error("Testdaten fehlen: " + pfad.string());
+        std::istringstream in(tavo::test::readSourceFile("tests/vindelrules/verifiers/data/bundeslaender.tsv"));
         std::string zeile;
         std::getline(in, zeile);
         while (std::getline(in, zeile)) {

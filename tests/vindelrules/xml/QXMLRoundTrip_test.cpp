@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/support/SourceFile.h"
 #include "tests/vindelrules/xml/QXMLLesung.h"
 #include "tests/vindelrules/xml/QXMLTestDatenart.h"
 #include "vindelrules/xml/QXMLReader.h"
@@ -22,14 +23,7 @@ using vindelrules_39_0::test::Lesung;
 namespace {
 
 std::string ladeNutzdaten(const std::string& name) {
-    const char* quellen = std::getenv("TAVO_SOURCE_DIR");
-    const std::filesystem::path ordner = quellen != nullptr ? std::filesystem::path(quellen) / "tests/vindelrules/xml"
-                                                            : std::filesystem::path(__FILE__).parent_path();
-    std::ifstream in(ordner / "data" / name, std::ios::binary);
-    if (!in) throw std::runtime_error("Testdaten fehlen: " + name);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return tavo::test::readSourceFile(std::filesystem::path("tests/vindelrules/xml/data") / name);
 }
 
 // The groups and fields of an advance return, in the order of the form.

@@ -15,6 +15,7 @@
 #include "comp/tavoqor2/hostaccess/SettingKeys.h"
 #include "comp/ustva/Druckvorlage.h"
 #include "tests/comp/support/FakeHost.h"
+#include "tests/support/SourceFile.h"
 
 namespace tavo::qor2 {
 namespace {
@@ -24,14 +25,7 @@ namespace iface = plugin2::iface;
 constexpr char kExtern[] = "tavo::qor2::PrintUtils::getPageDescription  Externe Druckvorlage verwendet";
 
 std::string storedTemplateFile() {
-    const char* sources = std::getenv("TAVO_SOURCE_DIR");
-    const std::filesystem::path root = sources != nullptr
-                                           ? std::filesystem::path(sources)
-                                           : std::filesystem::path(__FILE__).parent_path() / "../../../..";
-    std::ifstream in(root / "comp/ustva/print/2021_UStVA.xml", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return test::readSourceFile("comp/ustva/print/2021_UStVA.xml");
 }
 
 struct PageDescription : ::testing::Test {

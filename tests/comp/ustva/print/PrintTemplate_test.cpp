@@ -18,6 +18,7 @@
 #include <xercesc/util/TransService.hpp>
 
 #include "generated/tavo_ustva_2021/UStVAFelder.h"
+#include "tests/support/SourceFile.h"
 
 namespace tavo::ustva {
 namespace {
@@ -64,14 +65,7 @@ Node copy(const xc::DOMElement& element) {
 }
 
 std::string templateText() {
-    const char* sources = std::getenv("TAVO_SOURCE_DIR");
-    const std::filesystem::path root = sources != nullptr
-                                           ? std::filesystem::path(sources)
-                                           : std::filesystem::path(__FILE__).parent_path() / "../../../..";
-    std::ifstream in(root / "comp/ustva/print/2021_UStVA.xml", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return test::readSourceFile("comp/ustva/print/2021_UStVA.xml");
 }
 
 // The template as the engine reads it: no DTD, no external entities; an error leaves an empty root.

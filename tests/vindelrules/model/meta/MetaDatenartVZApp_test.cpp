@@ -50,7 +50,7 @@ TEST(MetaDatenartVZApp, KeysThatNeedParametersAreRefusedByGetWert) {
         {KEY_SortedData, "KEY_SortedData"},
     };
     for (const auto& [key, konstante] : kFaelle) {
-        EXPECT_EQ(fehlerVon([&, key = key] { mini->getWert(key); }),
+        EXPECT_EQ(fehlerVon([&, schluessel = key] { mini->getWert(schluessel); }),
                   std::string("Fuer den Schluessel '") + konstante +
                       "' muss ein Parameter angegeben werden. Dies erfolgt mit getWertParams().");
     }
