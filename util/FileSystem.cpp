@@ -9,6 +9,7 @@
 #include "platform/FileAttributes.h"
 #include "platform/FullPath.h"
 #include "platform/ModuleFile.h"
+#include "platform/NativePath.h"
 #include "util/TavoException.h"
 
 namespace tavo::util {
@@ -108,6 +109,10 @@ PathKind pathKind(const Path& path) {
 
 bool isAbsolutePath(const Path& path) {
     return pathKind(path) != PathKind::Relative;
+}
+
+std::string nativePath(const Path& path) {
+    return platform::toNativePath(path.str());
 }
 
 Path moduleFileName(const void* address) {

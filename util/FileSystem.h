@@ -58,6 +58,10 @@ enum class PathKind : std::int32_t {
 PathKind pathKind(const Path& path);
 bool isAbsolutePath(const Path& path);
 
+/// The text under which the operating system knows the path, for the calls of the standard library and of
+/// the system that take a file name.
+std::string nativePath(const Path& path);
+
 /// The file of the module that contains the address, by default this library's own; the empty path when
 /// no module contains it. moduleDirectory is its parentPath.
 Path moduleFileName(const void* address = nullptr);

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <utility>
 
-#include "platform/NativePath.h"
+#include "util/FileSystem.h"
 
 namespace tavo::standin {
 
@@ -19,14 +19,14 @@ void FileSystemObject::setPath(const std::string& path) {
 }
 
 bool FileSystemObject::checkAccess(std::int32_t mode) const {
-    const std::string native = platform::toNativePath(path_);
+    const std::string native = util::nativePath(util::Path(path_));
     if (mode == iface::ACCESS_EXISTS) return ::access(native.c_str(), F_OK) == 0;
     if (mode == iface::ACCESS_WRITE) return ::access(native.c_str(), W_OK) == 0;
     return false;
 }
 
 bool FileSystemObject::create() {
-    const std::string native = platform::toNativePath(path_);
+    const std::string native = util::nativePath(util::Path(path_));
     const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     struct stat info {};
@@ -47,7 +47,7 @@ bool FileSystemObject::release(std::int32_t /*mode*/) {
 }
 
 bool FileSystemObject::readFile(std::string& content) const {
-    std::ifstream in(platform::toNativePath(path_), std::ios::binary);
+    std::ifstream in(util::nativePath(util::Path(path_)), std::ios::binary);
     if (!in) return false;
     std::string read((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return false;

@@ -187,3 +187,10 @@ TEST(FileSystem, ModuleAndExecutableFileNames) {
     EXPECT_EQ(tavo::util::moduleFileName(&kHere), program);
     EXPECT_EQ(tavo::util::moduleFileName(reinterpret_cast<const void*>(16)), "");
 }
+
+TEST_F(FileSystemTest, NativePathNamesTheFileThatTheSystemOpens) {
+    const Path file = root() / "nativ.pdf";
+    std::ofstream(nativePath(file)) << "%PDF";
+    EXPECT_EQ(fileStatus(file), FileStatus::File);
+    EXPECT_TRUE(fs::exists(dir_ / "nativ.pdf"));
+}

@@ -12,7 +12,7 @@
 #include "host/api/HostFactories.h"
 #include "host/api/ITransferDaten.h"
 #include "host/api/IVorgang.h"
-#include "platform/NativePath.h"
+#include "util/FileSystem.h"
 
 namespace tavo::qor2 {
 
@@ -23,7 +23,7 @@ namespace {
 // An existing file that the host grants write access to must also open for reading and writing, so
 // that a file locked or held by the system is found before the print run.
 bool opensForWriting(const std::string& name) {
-    const std::fstream file(platform::toNativePath(name), std::ios::in | std::ios::out | std::ios::binary);
+    const std::fstream file(util::nativePath(util::Path(name)), std::ios::in | std::ios::out | std::ios::binary);
     return file.is_open();
 }
 

@@ -19,8 +19,8 @@
 #include "host/standin/print/PrintFailure.h"
 #include "host/standin/print/Renderer.h"
 #include "host/standin/print/XmlTree.h"
-#include "platform/NativePath.h"
 #include "util/Convert.h"
+#include "util/FileSystem.h"
 
 namespace tavo::standin::print {
 
@@ -108,7 +108,7 @@ void PrintEngine::print(iface::IVorgang& vorgang, iface::IPrintDaten& daten, con
     renderer.renderOutputs();
     renderer.renderFooters();
     try {
-        writer->save(platform::toNativePath(fileName));
+        writer->save(util::nativePath(util::Path(fileName)));
     } catch (const std::exception& exception) {
         throw PrintFailure(kPdfNotWritten, "the PDF cannot be written to " + fileName + ": " + exception.what());
     }
