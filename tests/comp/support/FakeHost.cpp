@@ -1,4 +1,4 @@
-// The fake host's factory lookup. This file is compiled into the test program of the plug-in framework,
+// The fake host's factory lookup, compiled into the test program of the plug-in framework,
 // which provides the host library's one function that the plug-in calls by name.
 #include "tests/comp/support/FakeHost.h"
 
