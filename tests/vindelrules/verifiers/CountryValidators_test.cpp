@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 
 #include "vindelrules/verifiers/vatid/UStIdNrVerifier.h"
@@ -20,10 +21,18 @@ bool validate(const std::string& land, const std::string& nummer) {
     return validator != nullptr && validator->validate(nummer);
 }
 
+// Each case through its country's validator and, with its prefix, through the verifier of prefixed numbers.
+void expectValidatorAndVerifier(std::span<const LandFall> faelle) {
+    const UStIdNrVerifier ustIdNr;
+    for (const auto& [land, nummer, gueltig] : faelle) {
+        EXPECT_EQ(validate(land, nummer), gueltig) << land << nummer;
+        EXPECT_EQ(ustIdNr.verify(std::string(land) + nummer, nullptr), gueltig ? 0 : 905) << land << nummer;
+    }
+}
+
 // A valid number of every form of each country, and a near miss that differs in one character; each also
 // through the verifier of prefixed numbers.
 TEST(CountryValidators, ValidNumberAndNearMissOfEveryCountry) {
-    const UStIdNrVerifier ustIdNr;
     const LandFall kFaelle[] = {
         {"AT", "U10223006", true},    {"AT", "U10223007", false},    {"AT", "X10223006", false},
         {"BE", "0776091951", true},   {"BE", "0776091952", false},   {"BE", "2776091951", false},
@@ -55,10 +64,36 @@ TEST(CountryValidators, ValidNumberAndNearMissOfEveryCountry) {
         {"SI", "50223054", true},     {"SI", "50223055", false},     {"SK", "2022749619", true},
         {"SK", "2022749618", false},
     };
-    for (const auto& [land, nummer, gueltig] : kFaelle) {
-        EXPECT_EQ(validate(land, nummer), gueltig) << land << nummer;
-        EXPECT_EQ(ustIdNr.verify(std::string(land) + nummer, nullptr), gueltig ? 0 : 905) << land << nummer;
-    }
+    expectValidatorAndVerifier(kFaelle);
+}
+
+// Forms that few numbers take, each with a near miss that a laxer rule would let through.
+TEST(CountryValidators, RareFormsAndTheirNearMisses) {
+    const LandFall kFaelle[] = {
+        // Czech persons: since 2004 the month may carry 20 or 70, and the date test reads the month without it.
+        {"CZ", "0522141235", true},
+        {"CZ", "1073151233", true},
+        {"CZ", "0524311238", false},  // 31 April
+        // Until 1985, first nine digits that leave 10 mod 11 take the check digit 0; from 1986 on they do not.
+        {"CZ", "7052151250", true},
+        {"CZ", "8652151300", false},
+        // An old Irish number may carry "+" or "*" in place of its letter at position 1.
+        {"IE", "7+23456L", true},
+        {"IE", "7*23456L", true},
+        {"IE", "7+23456M", false},
+        // Lithuania: the second weights count only when the first leave remainder 10; their own 10 gives 0.
+        {"LT", "100000810", true},
+        {"LT", "100004111", false},     // first remainder 7, check digit of the second weights
+        {"LT", "100000006511", false},  // the same for twelve digits
+        // Romanian numbers may be as short as two digits.
+        {"RO", "19", true},
+        {"RO", "18", false},
+        // Dutch numbers of both forms end in "B" and two digits.
+        {"NL", "123456789B13", true},
+        {"NL", "123456789C10", false},  // would pass mod 97
+        {"NL", "004495445B+1", false},  // would read as branch 1
+    };
+    expectValidatorAndVerifier(kFaelle);
 }
 
 TEST(CountryValidators, RegistryHoldsTheTwentyEightCountriesUnderTheirOwnCodes) {
@@ -70,8 +105,9 @@ TEST(CountryValidators, RegistryHoldsTheTwentyEightCountriesUnderTheirOwnCodes) 
 
 TEST(CountryValidators, RulesThatDependOnTheFormOfTheNumber) {
     const LandFall kFaelle[] = {
-        // Romanian numbers have 5 to 10 digits and are padded on the left before the check.
-        {"RO", "1234", false},
+        // Romanian numbers have 2 to 10 digits and are padded on the left before the check.
+        {"RO", "1235", true},
+        {"RO", "1", false},
         {"RO", "018547290", true},
         // A Latvian person's number begins with the birth date and has no check digit.
         {"LV", "01011012345", true},
@@ -80,8 +116,8 @@ TEST(CountryValidators, RulesThatDependOnTheFormOfTheNumber) {
         // (This case holds until 2053.)
         {"CZ", "5301010000", false},
         // Dutch numbers of the new form may carry letters, "+" and "*" and are checked mod 97.
-        {"NL", "AB+*12345604", true},
-        {"NL", "AB+*12345605", false},
+        {"NL", "AB+*12345B81", true},
+        {"NL", "AB+*12345B82", false},
         // Malta: the first six digits must be at least 100001.
         {"MT", "10000016", false},
     };

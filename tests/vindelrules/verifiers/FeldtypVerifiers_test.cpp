@@ -98,6 +98,7 @@ TEST(FeldtypVerifiers, ValidValueAndNearMissesOfEveryType) {
         {"UStIdNr", "de136695976", 901},
         {"UStIdNr", "DE13669597", 902},
         {"UStIdNr", "FR1234", 903},
+        {"UStIdNr", "RO1", 903},  // Romanian numbers have at least two digits
         {"UStIdNr", "IT1234567890123", 904},
         {"UStIdNr", "ATU1022", 905},      // long enough, but not Austrian
         {"UStIdNr", "DE1366+5976", 905},  // "+" outside the Netherlands

@@ -129,7 +129,7 @@ public:
     std::string getLaenderkuerzel() const override { return "MT"; }
 };
 
-/// "NL": length 12: old form mod 11 with "B", or new form mod 97.
+/// "NL": length 12 ending in "B" and a two-digit branch: old form mod 11, or new form mod 97.
 class NiederlandeValidator final : public UstIdNrValidatorBase {
 public:
     bool validate(const std::string& nummer) const override;
@@ -150,7 +150,7 @@ public:
     std::string getLaenderkuerzel() const override { return "PT"; }
 };
 
-/// "RO": length 5 to 10, padded to 10: weighted sum mod 11.
+/// "RO": length 2 to 10, padded to 10: weighted sum mod 11.
 class RumaenienValidator final : public UstIdNrValidatorBase {
 public:
     bool validate(const std::string& nummer) const override;

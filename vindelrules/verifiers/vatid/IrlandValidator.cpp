@@ -30,8 +30,9 @@ const std::vector<std::int32_t>& gewichte() {
 
 bool IrlandValidator::validate(const std::string& nummer) const {
     const auto passt = [&](std::int64_t summe) { return pruefbuchstabe(nummer[7]) == summe % 23; };
-    if (nummer.size() == 8 && isAsciiUpper(nummer[1])) {
-        // Old form: the letter at position 1 stands aside; the digits are read as "0", positions 2-6, position 0.
+    if (nummer.size() == 8 && (isAsciiUpper(nummer[1]) || nummer[1] == '+' || nummer[1] == '*')) {
+        // Old form: the letter, "+" or "*" at position 1 stands aside; the digits are read as "0", positions 2-6,
+        // position 0.
         const DigitList t = digitsOf("0" + nummer.substr(2, 5) + nummer.substr(0, 1));
         return !t.empty() && passt(weightedSum(t, gewichte()));
     }

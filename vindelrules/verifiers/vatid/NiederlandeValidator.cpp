@@ -5,16 +5,17 @@
 namespace vindelrules_39_0 {
 
 bool NiederlandeValidator::validate(const std::string& nummer) const {
-    if (nummer.size() != 12) return false;
+    // Both forms end in "B" and a two-digit branch number.
+    if (nummer.size() != 12 || nummer[9] != 'B' || digitsAt(nummer, 10, 2).empty()) return false;
     const auto b = numberAt(nummer, 10, 2);
     if (!b || *b == 0) return false;
     const bool neueFormMoeglich = *b >= 2 && *b <= 98;
 
-    // Old form: nine digits with a mod-11 check, then "B" and the branch number.
+    // Old form: nine digits with a mod-11 check.
     const DigitList d = digitsAt(nummer, 0, 9);
     if (!d.empty()) {
         const std::int64_t r = weightedSum(d, {9, 8, 7, 6, 5, 4, 3, 2}) % 11;
-        if (r == d[8] && r != 10 && nummer[9] == 'B') return true;
+        if (r == d[8] && r != 10) return true;
     }
 
     // New form: "NL" and the number, letters and the signs "+" and "*" written as numbers, mod 97.

@@ -32,14 +32,19 @@ bool TschechienValidator::validate(const std::string& nummer) const {
     }
     if (nummer.size() == 10) {
         const auto n = numberAt(nummer, 0, 10);
-        if (!isAllDigits(nummer) || !n || *n % 11 != 0) return false;
+        if (!isAllDigits(nummer) || !n) return false;
         const std::int64_t y = *numberAt(nummer, 0, 2);
         const std::int64_t m = *numberAt(nummer, 2, 2);
         if (y > aktuellesJahr() % 100 && y < 54) return false;
-        if (!geburtsdatumGueltig(m > 12 ? m - 50 : m)) return false;
+        // Since 2004 a month may also carry 20 (21-32), or 70 for women (71-82), once a day's numbers run out.
+        const std::int64_t monat = m > 70 ? m - 70 : (m > 50 ? m - 50 : (m > 20 ? m - 20 : m));
+        if (!geburtsdatumGueltig(monat)) return false;
+        // Numbers issued until 1985 whose first nine digits leave 10 mod 11 end in 0; such a number is not
+        // divisible by 11.
+        if (y >= 54 && y <= 85 && *n / 10 % 11 == 10 && *n % 10 == 0) return true;
         std::int64_t paare = 0;
         for (std::size_t i = 0; i < 10; i += 2) paare += *numberAt(nummer, i, 2);
-        return paare % 11 == 0;
+        return *n % 11 == 0 && paare % 11 == 0;
     }
     return false;
 }

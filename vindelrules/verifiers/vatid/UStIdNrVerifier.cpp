@@ -14,15 +14,20 @@ std::int32_t UStIdNrVerifier::verify(const std::string& wert, const IDefdatenSte
     // The form admits ASCII only, so from here bytes are characters.
     const std::string prefix = wert.substr(0, 2);
     const std::string nummer = wert.substr(2);
+    // Romanian numbers are the only ones that may be shorter than five characters; they have at least two.
+    const std::size_t mindestLaenge = prefix == "RO" ? 2 : 5;
     if (prefix == "DE") {
         if (nummer.size() != 9) return 902;
-    } else if (nummer.size() <= 4) {
+    } else if (nummer.size() < mindestLaenge) {
         return 903;
     } else if (nummer.size() >= 13) {
         return 904;
     }
-    // Only Dutch numbers of the new form may carry "+" and "*".
-    if (prefix != "NL" && !passt(kOhneSonderzeichen, wert)) return 905;
+    // Dutch numbers of the new form may carry "+" and "*" anywhere; an old Irish number may carry one of them
+    // in place of the letter at position 1. No other number may carry them.
+    const bool irischeAlteForm = prefix == "IE" && nummer.size() == 8 && (nummer[1] == '+' || nummer[1] == '*');
+    const std::string ohneErlaubteZeichen = irischeAlteForm ? prefix + nummer[0] + nummer.substr(2) : wert;
+    if (prefix != "NL" && !passt(kOhneSonderzeichen, ohneErlaubteZeichen)) return 905;
     const IUstIdNrValidator* validator = findUstIdNrValidator(prefix);
     return validator != nullptr && validator->validate(nummer) ? 0 : 905;
 }

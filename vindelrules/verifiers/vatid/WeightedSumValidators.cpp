@@ -47,7 +47,7 @@ bool PortugalValidator::validate(const std::string& nummer) const {
 }
 
 bool RumaenienValidator::validate(const std::string& nummer) const {
-    if (nummer.size() < 5 || nummer.size() > 10) return false;
+    if (nummer.size() < 2 || nummer.size() > 10) return false;
     const DigitList d = digitsOf(std::string(10 - nummer.size(), '0') + nummer);
     if (d.empty()) return false;
     const std::int64_t r = 10 * weightedSum(d, {7, 5, 3, 2, 1, 7, 5, 3, 2}) % 11;
@@ -79,10 +79,12 @@ bool MaltaValidator::validate(const std::string& nummer) const {
 
 bool LitauenValidator::validate(const std::string& nummer) const {
     // Legal persons have 9 digits, temporary payers 12; the digit before the check digit is always 1.
-    // The number is valid when either weight set yields its check digit.
+    // The second weight set decides only when the first leaves remainder 10, and its own remainder 10 gives 0.
     const auto gueltig = [](const DigitList& d, std::size_t pruefStelle, const std::vector<std::int32_t>& erste,
                             const std::vector<std::int32_t>& zweite) {
-        return weightedSum(d, erste) % 11 == d[pruefStelle] || weightedSum(d, zweite) % 11 % 10 == d[pruefStelle];
+        const std::int64_t r = weightedSum(d, erste) % 11;
+        if (r != 10) return r == d[pruefStelle];
+        return weightedSum(d, zweite) % 11 % 10 == d[pruefStelle];
     };
     const DigitList d = digitsOf(nummer);
     if (nummer.size() == 9 && !d.empty() && d[7] == 1) {
