@@ -108,7 +108,10 @@ std::int32_t RuntimeController::zeilenDoppelt(const IterationState& zustand, con
         von.back() = 1;
         bis.back() = kontext_->largestLastIndex();
         const IndexRange bereich(von, bis, &kontext_->prefixStore(), ebene);
-        const bool zahlenfeld = istZahlenliste(zeile);
+        // Each entry is read as its own field wants, so that a number column compares by value wherever it
+        // stands in the row and a text column is never read as a number.
+        std::vector<bool> zahlenfelder;
+        for (const RtIdentifierTemplate& t : zeile) zahlenfelder.push_back(istZahlenfeld(t.getName()));
 
         std::vector<Zeile> fruehere;
         for (IndexRangeIterator it(bereich); it.hasNext();) {
@@ -116,8 +119,8 @@ std::int32_t RuntimeController::zeilenDoppelt(const IterationState& zustand, con
             Zeile neu{schritt.indices(), {}};
             bool verworfen = false;
             bool etwasVorhanden = false;
-            for (const RtIdentifierTemplate& t : zeile) {
-                const RtInternalIdentifier id = IterationVariable(t, schritt).currentIdentifier();
+            for (std::size_t spalte = 0; spalte < zeile.size(); ++spalte) {
+                const RtInternalIdentifier id = IterationVariable(zeile[spalte], schritt).currentIdentifier();
                 const std::int32_t r = pruefeFeld(id, false);
                 if (r == kNichtAuswertbar) {
                     verworfen = true;
@@ -126,7 +129,7 @@ std::int32_t RuntimeController::zeilenDoppelt(const IterationState& zustand, con
                 Eintrag eintrag;
                 if (r == kBelegt) {
                     eintrag.vorhanden = etwasVorhanden = true;
-                    if (zahlenfeld) {
+                    if (zahlenfelder[spalte]) {
                         eintrag.zahl = getZahl(id);
                     } else {
                         eintrag.text = kontext_->getWert(id);

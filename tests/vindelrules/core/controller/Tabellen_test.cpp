@@ -50,6 +50,28 @@ TEST_F(TabellenTest, EqualRowsAreDuplicatesAndRowsEqualUpToSharedGapsUncertain) 
     EXPECT_EQ(doppelt, (std::set<Indices>{{1, 1, 1, 1}, {1, 1, 2, 1}}));
 }
 
+TEST_F(TabellenTest, EachEntryOfARowIsReadAsItsOwnFieldWants) {
+    // Rows of a number and a text: a text is never read as a number, "1" and "1,0" are the same number,
+    // whichever column comes first.
+    daten.mit("/Anm/Pos/PosWert", {1, 1, 1}, "1", 1).mit("/Anm/Pos/PosText", {1, 1, 1}, "Apfel", 1);
+    daten.mit("/Anm/Pos/PosWert", {1, 2, 1}, "1", 1).mit("/Anm/Pos/PosText", {1, 2, 1}, "Birne", 1);
+    daten.mit("/Anm/Pos/PosWert", {1, 3, 1}, "1,0", 1).mit("/Anm/Pos/PosText", {1, 3, 1}, "Apfel", 1);
+    const MainValidatorController& ctl = lauf();
+    const RtIdentifierTemplate wert = vorlage("PosWert", {{-1, -1}, {-1, -1}, {-1, -1}}, {-1, -1});
+    const RtIdentifierTemplate text = vorlage("PosText", {{-1, -1}, {-1, -1}, {1, 1}}, {-1, -1});
+    for (const Templates& spalten : {Templates{wert, text}, Templates{text, wert}}) {
+        std::set<Indices> doppelt;
+        std::set<Indices> unsicher;
+        bool berechnet = false;
+        const auto fuer = [&](std::int32_t p) {
+            return ctl.zeilenDoppelt(IterationState({1, 1, p, 1}, ""), spalten, {2}, doppelt, unsicher, berechnet, -1);
+        };
+        EXPECT_EQ(fuer(1), W) << spalten.front().getName();
+        EXPECT_EQ(fuer(2), F) << spalten.front().getName();
+        EXPECT_EQ(fuer(3), W) << spalten.front().getName();
+    }
+}
+
 TEST_F(TabellenTest, ALineWithValuesAfterAnEmptyOne) {
     daten.mit("/Anm/Pos/PosText", {1, 1, 1}, "eins", 1).mit("/Anm/Pos/PosText", {1, 3, 1}, "drei", 1);
     const MainValidatorController& ctl = lauf();
