@@ -27,9 +27,14 @@ bool takesFromState(const IndexBounds& range) {
 
 bool dependsOnState(const RtIdentifierTemplate& identifierTemplate) {
     const std::vector<IndexBounds>& ranges = identifierTemplate.getIndexRanges();
+    const SemanticIndexTemplate::Kind semantic = identifierTemplate.getSemanticIndexTemplate().getKind();
+    // A semantic bound without a semantic index of its own names the instance by the state's text.
+    const bool semanticBound = std::any_of(ranges.begin(), ranges.end(),
+                                           [](const IndexBounds& range) { return range.from == INDEX_SEMANTIC; });
     return identifierTemplate.isRepeatable() || takesFromState(identifierTemplate.getIndexRange()) ||
            std::any_of(ranges.begin(), ranges.end(), takesFromState) ||
-           identifierTemplate.getSemanticIndexTemplate().getKind() == SemanticIndexTemplate::Kind::Template;
+           semantic == SemanticIndexTemplate::Kind::Template ||
+           (semanticBound && semantic == SemanticIndexTemplate::Kind::None);
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ public:
     bool isRelative() const noexcept { return kind_ == Kind::Relative; }
     bool isUnset() const noexcept { return kind_ == Kind::Unset; }
     /// The identifier that this template names whatever the loop state: set when no range spans, no bound
-    /// takes the state's index or semantic level and there is no semantic index to resolve; null otherwise.
+    /// takes the state's index or semantic level, there is no semantic index to resolve and no semantic bound
+    /// waits for the state's text; null otherwise.
     /// Copies of the template share it.
     const RtInternalIdentifier* getFixedIdentifier() const noexcept { return fixed_.get(); }
 

@@ -40,6 +40,12 @@ TEST(Instantiation, SemanticLevelsBecomeSemanticIndicesWithTheStateText) {
         instantiate(RtIdentifierTemplate::parse("Kz@1@-6#\"12\""), IterationState({1, 1}, "11"));
     EXPECT_EQ(quoted.getSemanticIndexSpec().getText(), "12");
 
+    // A literal semantic bound takes the state's text as well.
+    const RtInternalIdentifier literal =
+        instantiate(RtIdentifierTemplate::parse("/A/B@-2@-4"), IterationState({NUMBER_NONE, 1}, "11"));
+    EXPECT_EQ(literal.getIndices(), Indices{INDEX_SEMANTIC});
+    EXPECT_EQ(literal.getSemanticIndexSpec().getText(), "11");
+
     const RtInternalIdentifier free = instantiateTemplate("Kz", IterationState({4, 1, -6, -6}, "x"), "t", {});
     EXPECT_EQ(free.getIndices(), (Indices{1, INDEX_SEMANTIC, INDEX_SEMANTIC_LEVEL}));
     EXPECT_EQ(free.getNumber(), 4);
@@ -70,7 +76,7 @@ TEST(Instantiation, TemplateInstanceAgreesWithInstantiateAndBuildsOnlyWhatTheSta
     };
     const Case kCases[] = {{"Kz@-2@2@1->Text", true}, {"Kz@1@2#\"12\"", true}, {"Kz@e@e", false},
                            {"Kz@-2@e@1", false},      {"Kz@1@-6", false},      {"Kz@1@2#Nr@-2@e", false},
-                           {"Kz@1@2-4", false}};
+                           {"Kz@1@2-4", false},       {"/A/B@-2@-4", false},   {"/A/B@-2@-4#\"12\"", true}};
     const IterationState states[] = {IterationState({7, 3, 1}, "11"), IterationState({2, 5, 4}, "12")};
     for (const auto& [text, fixed] : kCases) {
         const RtIdentifierTemplate t = RtIdentifierTemplate::parse(text);
