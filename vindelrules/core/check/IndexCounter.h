@@ -38,8 +38,10 @@ public:
     std::int32_t givenNumber(const RtInternalIdentifier& identifier, std::int32_t assigned) const;
     /// As above for the key of a form instance (see `key`).
     std::int32_t givenNumber(const std::string& formKey, std::int32_t assigned) const;
-    /// The given number of an assigned one in whichever form instance knows it; nothing when none does.
-    std::optional<std::int32_t> anyGivenNumber(std::int32_t assigned) const;
+    /// The given number of an assigned one. With USB index fields each form instance numbers its own USBs,
+    /// so the form instance with that running number answers (any that knows it for INDEX_ANY); nothing
+    /// when none does.
+    std::optional<std::int32_t> givenNumberOfInstance(std::int32_t assigned, std::int32_t runningNumber) const;
 
     /// How many numbers were assigned.
     std::int32_t getAnzahl() const noexcept { return anzahl_; }

@@ -107,9 +107,18 @@ std::string MainValidatorController::loesePlatzhalterAuf(const IterationState& z
         if (person == 2) return "Ehefrau/Person B";
         fehlerhafterPlatzhalter(t, "keine Bezeichnung fuer die Person " + std::to_string(person));
     }
-    if (t == "#Usb") return getKontext().usbText(stufeDes(zustand, 0, t));
-    if (beginntMit(t, "#")) return loeseIndexPlatzhalterAuf(zustand, t);
-    return loeseFeldPlatzhalterAuf(zustand, t);
+    if (t == "#Usb") {
+        // The USB as the root instance's own form instance wrote it; a loop over numbers only has none.
+        const std::int32_t lfdNr = zustand.indices().size() > 1 ? zustand.indices()[1] : INDEX_ANY;
+        return getKontext().usbText(stufeDes(zustand, 0, t), lfdNr);
+    }
+    // The meta data refuses a field it does not know with std::invalid_argument, which no rule body catches.
+    try {
+        if (beginntMit(t, "#")) return loeseIndexPlatzhalterAuf(zustand, t);
+        return loeseFeldPlatzhalterAuf(zustand, t);
+    } catch (const std::invalid_argument& e) {
+        fehlerhafterPlatzhalter(t, e.what());
+    }
 }
 
 std::string MainValidatorController::loeseIndexPlatzhalterAuf(const IterationState& zustand,

@@ -45,8 +45,9 @@ std::string firstPathComponent(const std::string& pfad);
 /// null or invalid forms of the value types, which compare as kFalsch.
 ///
 /// A field is named by an internal identifier or by the rule's loop state and a template. Typed reads name
-/// one instance: a repeatable template raises std::invalid_argument. Built-ins over a list of templates walk
-/// every instance of a repeatable one and stop at the first instance that decides the answer.
+/// one instance: a repeatable template raises std::runtime_error, which the rule reports as its evaluation
+/// error. Built-ins over a list of templates walk every instance of a repeatable one and stop at the first
+/// instance that decides the answer.
 ///
 /// All pointers are borrowed and must outlive the controller; one controller serves one run on one thread.
 class RuntimeController {

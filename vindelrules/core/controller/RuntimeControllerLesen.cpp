@@ -1,5 +1,6 @@
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <exception>
+#include <stdexcept>
 
 #include "vindelrules/core/check/CheckContext.h"
 #include "vindelrules/core/controller/RuntimeController.h"
@@ -27,6 +28,16 @@ bool nurZiffern(const std::string& text) {
     return text.find_first_not_of("0123456789") == std::string::npos;
 }
 
+/// The one instance that a typed read names. A repeatable template is a fault of the rule: it leaves as a
+/// std::runtime_error, which the rule reports as its evaluation error before the next rule runs.
+TemplateInstance einzigeInstanz(const RtIdentifierTemplate& t, const IterationState& zustand) {
+    try {
+        return TemplateInstance(t, zustand);
+    } catch (const std::invalid_argument& e) {
+        throw std::runtime_error(e.what());
+    }
+}
+
 }  // namespace
 
 QORString RuntimeController::getString(const RtInternalIdentifier& id) const {
@@ -37,7 +48,7 @@ QORString RuntimeController::getString(const RtInternalIdentifier& id) const {
 }
 
 QORString RuntimeController::getString(const IterationState& zustand, const RtIdentifierTemplate& t) const {
-    return getString(TemplateInstance(t, zustand));
+    return getString(einzigeInstanz(t, zustand));
 }
 
 QORRationalNumber RuntimeController::getZahl(const RtInternalIdentifier& id) const {
@@ -45,7 +56,7 @@ QORRationalNumber RuntimeController::getZahl(const RtInternalIdentifier& id) con
 }
 
 QORRationalNumber RuntimeController::getZahl(const IterationState& zustand, const RtIdentifierTemplate& t) const {
-    return getZahl(TemplateInstance(t, zustand));
+    return getZahl(einzigeInstanz(t, zustand));
 }
 
 QORDate RuntimeController::getDatum(const RtInternalIdentifier& id) const {
@@ -64,7 +75,7 @@ QORDate RuntimeController::getDatum(const RtInternalIdentifier& id) const {
 }
 
 QORDate RuntimeController::getDatum(const IterationState& zustand, const RtIdentifierTemplate& t) const {
-    return getDatum(TemplateInstance(t, zustand));
+    return getDatum(einzigeInstanz(t, zustand));
 }
 
 QORRationalNumber RuntimeController::getLaenge(const RtInternalIdentifier& id) const {
@@ -73,7 +84,7 @@ QORRationalNumber RuntimeController::getLaenge(const RtInternalIdentifier& id) c
 }
 
 QORRationalNumber RuntimeController::getLaenge(const IterationState& zustand, const RtIdentifierTemplate& t) const {
-    return getLaenge(TemplateInstance(t, zustand));
+    return getLaenge(einzigeInstanz(t, zustand));
 }
 
 QORString RuntimeController::teilString(const RtInternalIdentifier& id, std::int32_t von, std::int32_t bis) const {

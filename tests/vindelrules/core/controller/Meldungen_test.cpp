@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "tests/vindelrules/core/controller/ControllerFixture.h"
@@ -57,6 +58,22 @@ TEST_F(MeldungenTest, DollarsAndLoopNumbers) {
     EXPECT_EQ(aufgeloest("$#LfdNr.AnlageNBez$", zustand), "steuerpflichtige Person/Ehemann/Person A");
 }
 
+class MeldungenUsbIndexTest : public ControllerTest {
+protected:
+    MeldungenUsbIndexTest() : ControllerTest(TestDatenartOptionen{.mitUsbIndexFeld = true}) {}
+};
+
+TEST_F(MeldungenUsbIndexTest, TheUsbIsThatOfTheRootInstancesOwnForm) {
+    // Form 1 holds USBs 1 and 2 with the index values 7 and 9, form 2 its USB 1 with the index value 9.
+    daten.mit("/Anm/UsbNr", {1, 1}, "7", 1).mit("/Anm/UsbNr", {1, 1}, "9", 2).mit("/Anm/UsbNr", {2, 1}, "9", 1);
+    MainValidatorController& ctl = lauf();
+    const IterationState nummer9Formular2{{2, 2, 1}, ""};
+    EXPECT_EQ(kontext().toExternal(id("UsbNr", {2, 1}, 2)), RtExternalIdentifier("/Anm/UsbNr", {2, 1}, 1));
+    EXPECT_EQ(ctl.ersetzePlatzhalter(nummer9Formular2, "$#Usb$"), "1");
+    EXPECT_EQ(ctl.ersetzePlatzhalter(IterationState({2, 1, 1}, ""), "$#Usb$"), "2");
+    EXPECT_EQ(ctl.ersetzePlatzhalter(IterationState({1, 1, 1}, ""), "$#Usb$"), "1");
+}
+
 TEST_F(MeldungenTest, SemanticIndicesNameTheGroupInstanceByTheValueOfItsIndexField) {
     daten.mit("/Anm/Land/LandKz", {1, 2, 1}, "AT", 1).mit("/Anm/Land/LandBetrag", {1, 2, 1}, "9", 1);
     lauf();
@@ -110,6 +127,34 @@ TEST_F(MeldungenTest, AnEvaluationErrorCarriesTheExceptionTextAsItStands) {
     EXPECT_EQ(ergebnis.berichte[0].text, "Es trat ein Fehler beim Auswerten der Datenprüfung auf: Wert $kaputt$ und $");
     EXPECT_EQ(ergebnis.berichte[0].id, "4711");
     EXPECT_FALSE(ergebnis.berichte[0].fehler);
+}
+
+TEST_F(MeldungenTest, FaultsOfARuleBodyAreItsEvaluationErrorsAndTheNextRuleRuns) {
+    MainValidatorController& ctl = lauf();
+    // As the generated rule bodies do: runtime errors of the loop become the rule's evaluation error.
+    const auto regel = [&ctl, this](const char* name, const std::function<void()>& rumpf) {
+        ctl.beginneRegel(name, MainValidatorController::kRegelartFehler, 0);
+        try {
+            rumpf();
+        } catch (const std::runtime_error& e) {
+            ctl.meldeAuswertungsfehler("Betrag", zustand, "4711", e);
+        }
+    };
+    const RtIdentifierTemplate allePos = vorlage("PosWert", {{1, 1}, {1, 5}, {1, 1}}, {1, 1});
+    regel("/Anm/Wiederholt", [&] { ctl.getZahl(zustand, allePos); });
+    regel("/Anm/Unbekannt", [&] { ctl.fuegeFehlerEin("Betrag", zustand, "4712", "Feld $Unbekannt@-2@1@1$"); });
+    regel("/Anm/Danach", [&] { ctl.fuegeFehlerEin("Betrag", zustand, "4713", "Danach"); });
+
+    ASSERT_EQ(ergebnis.berichte.size(), 3u);
+    EXPECT_EQ(ergebnis.berichte[0].regel, "/Anm/Wiederholt");
+    EXPECT_EQ(ergebnis.berichte[0].text,
+              "Es trat ein Fehler beim Auswerten der Datenprüfung auf: Internal error: the method must not be called "
+              "for repeatable templates!");
+    EXPECT_EQ(ergebnis.berichte[1].regel, "/Anm/Unbekannt");
+    EXPECT_EQ(ergebnis.berichte[1].text,
+              "Es trat ein Fehler beim Auswerten der Datenprüfung auf: Platzhalter 'Unbekannt@-2@1@1' ist nicht "
+              "aufloesbar: Container <Unbekannt> in Regelmenge nicht definiert");
+    EXPECT_EQ(ergebnis.berichte[2].text, "Danach");
 }
 
 class Bedingung : public IApplikationsBed {

@@ -57,7 +57,7 @@ TEST_F(TypedReadsTest, ValuesReadByTemplateUnderTheLoopState) {
 TEST_F(TypedReadsTest, ATypedReadOfSeveralInstancesIsAFaultOfTheRule) {
     lauf();
     EXPECT_THROW(controller_->getString(zustand, vorlage("PosWert", {{1, 1}, {1, 5}, {1, 1}}, {1, 1})),
-                 std::invalid_argument);
+                 std::runtime_error);
 }
 
 TEST_F(TypedReadsTest, PartsOfAValueStayWithinTheText) {
