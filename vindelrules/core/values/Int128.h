@@ -10,8 +10,14 @@
 namespace vindelrules_39_0::int128 {
 
 using Int128 = boost::multiprecision::int128_t;
+/// Wider still, where a decimal text or a rounding to many places is taken exactly before it is reduced,
+/// and where a tolerance bound multiplies two denominators.
+using Int256 = boost::multiprecision::int256_t;
 
 inline bool passtIn64Bit(const Int128& wert) {
+    return wert >= std::numeric_limits<std::int64_t>::min() && wert <= std::numeric_limits<std::int64_t>::max();
+}
+inline bool passtIn64Bit(const Int256& wert) {
     return wert >= std::numeric_limits<std::int64_t>::min() && wert <= std::numeric_limits<std::int64_t>::max();
 }
 

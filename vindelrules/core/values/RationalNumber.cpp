@@ -5,6 +5,7 @@
 namespace vindelrules_39_0 {
 
 using int128::Int128;
+using int128::Int256;
 
 void RationalNumber::uebernehme(const Breit& zaehler, const Breit& nenner) {
     if (nenner.wert == 0) {
@@ -20,6 +21,8 @@ void RationalNumber::uebernehme(const Breit& zaehler, const Breit& nenner) {
             n /= teiler;
         }
     }
+    // A zero is never reduced, and is no less a zero for a denominator too wide to keep.
+    if (z == 0 && !int128::passtIn64Bit(n)) n = 1;
     if (!int128::passtIn64Bit(z) || !int128::passtIn64Bit(n)) {
         wertUngueltig_ = true;
         return;
@@ -27,6 +30,27 @@ void RationalNumber::uebernehme(const Breit& zaehler, const Breit& nenner) {
     zaehler_ = static_cast<std::int64_t>(z);
     nenner_ = static_cast<std::int64_t>(n);
     gekuerzt_ = true;
+}
+
+void RationalNumber::uebernehme(const Exakt& zaehler, const Exakt& nenner) {
+    if (nenner.wert == 0) {
+        wertUngueltig_ = true;
+        return;
+    }
+    Int256 z = nenner.wert < 0 ? Int256(-zaehler.wert) : zaehler.wert;
+    Int256 n = nenner.wert < 0 ? Int256(-nenner.wert) : nenner.wert;
+    if (z == 0) {
+        if (!int128::passtIn64Bit(n)) n = 1;
+    } else {
+        const Int256 teiler = gcd(z, n);
+        z /= teiler;
+        n /= teiler;
+    }
+    if (!int128::passtIn64Bit(z) || !int128::passtIn64Bit(n)) {
+        wertUngueltig_ = true;
+        return;
+    }
+    uebernehme(Breit{static_cast<Int128>(z)}, Breit{static_cast<Int128>(n)});
 }
 
 RationalNumber::RationalNumber(std::int32_t zaehler, std::int32_t nenner) : zaehler_(zaehler), nenner_(nenner) {
@@ -38,30 +62,50 @@ RationalNumber::RationalNumber(std::int32_t zaehler, std::int32_t nenner) : zaeh
 }
 
 RationalNumber::RationalNumber(const std::string& text) {
-    // Digits beyond what 128 bits can take leave the value invalid rather than wrapped.
-    const Int128 grenze = Int128(1) << 120;
-    Int128 zaehler = 0;
-    Int128 nenner = 1;
+    // Zeros are held back until a further digit follows: those after the last significant digit cancel
+    // against the decimal places they stand in, so that "0,000…" and "1.000…" read as the numbers they are,
+    // however many zeros they carry. What is left is exact in 256 bits: more significant digits, or more
+    // decimal places, can never reduce to 64 bits.
+    const Int256 grenze = Int256(1) << 250;
+    constexpr std::size_t kMaxStellen = 63;
+    Int256 zaehler = 0;
+    std::size_t stellen = 0;
+    std::size_t nullenVorTrenner = 0;
+    std::size_t nullenNachTrenner = 0;
     bool nachkomma = false;
     bool negativ = false;
     bool zuGross = false;
     for (const char zeichen : text) {
-        if (zeichen >= '0' && zeichen <= '9') {
-            zuGross = zuGross || zaehler > grenze || nenner > grenze;
+        if (zeichen == '0') {
+            ++(nachkomma ? nullenNachTrenner : nullenVorTrenner);
+        } else if (zeichen >= '1' && zeichen <= '9') {
             if (zuGross) continue;
+            for (std::size_t i = 0; i < nullenVorTrenner + nullenNachTrenner && zaehler <= grenze; ++i) zaehler *= 10;
             zaehler = zaehler * 10 + (zeichen - '0');
-            if (nachkomma) nenner *= 10;
+            stellen += nullenNachTrenner + (nachkomma ? 1 : 0);
+            nullenVorTrenner = nullenNachTrenner = 0;
+            zuGross = zaehler > grenze || stellen > kMaxStellen;
         } else if (zeichen == '.' || zeichen == ',') {
             nachkomma = true;
         } else if (zeichen == '-') {
             negativ = true;
         }
     }
+    if (zaehler == 0) {
+        // A zero keeps its decimal places as its denominator while they fit.
+        stellen = nullenNachTrenner;
+        if (stellen > 18) stellen = 0;
+    } else {
+        for (std::size_t i = 0; i < nullenVorTrenner && zaehler <= grenze; ++i) zaehler *= 10;
+        zuGross = zuGross || zaehler > grenze;
+    }
     if (zuGross) {
         wertUngueltig_ = true;
         return;
     }
-    uebernehme(Breit{negativ ? Int128(-zaehler) : zaehler}, Breit{nenner});
+    Int256 nenner = 1;
+    for (std::size_t i = 0; i < stellen; ++i) nenner *= 10;
+    uebernehme(Exakt{negativ ? Int256(-zaehler) : zaehler}, Exakt{nenner});
 }
 
 RationalNumber& RationalNumber::addiere(const RationalNumber& rechts, int vorzeichen) {

@@ -17,13 +17,14 @@ struct Rundungsart {
 /// held without the errors of floating point. A plain value without heap storage.
 ///
 /// Invalid values: a zero denominator, a division by zero, or a result whose reduced numerator or
-/// denominator does not fit 64 bits (intermediates are exact in 128 bits). Invalidity is sticky: arithmetic
+/// denominator does not fit 64 bits (intermediates are exact). Invalidity is sticky: arithmetic
 /// with an invalid operand gives an invalid result, and each of the six comparisons with an invalid operand
 /// is false, `!=` included. Nothing but `toLong`, and `runde` or `toString` called with negative places,
 /// throws.
 ///
 /// The sign lives in the numerator and valid denominators are positive. A zero keeps its denominator
-/// (0.00 reads as 0/100), which no comparison or text form tells apart from 0/1.
+/// (0.00 reads as 0/100) as long as that fits 64 bits, else it is 0/1; no comparison or text form tells
+/// them apart.
 class RationalNumber {
 public:
     /// Zero, 0/1.
@@ -37,7 +38,7 @@ public:
 
     /// Reads a number leniently: every digit counts, the first "." or "," starts the decimal places, a "-"
     /// anywhere makes the number negative and every other byte is skipped. So "1234,56" is 123456/100,
-    /// "0,5-" is -1/2 and "abc" is 0. Invalid only when the digits do not fit.
+    /// "0,5-" is -1/2 and "abc" is 0. Invalid only when the number, reduced, does not fit.
     explicit RationalNumber(const std::string& text);
 
     RationalNumber(const RationalNumber&) = default;
@@ -94,11 +95,13 @@ public:
     bool istGekuerzt() const noexcept { return gekuerzt_; }
 
 private:
-    // A numerator or denominator of 128 bits, defined beside the arithmetic.
+    // A numerator or denominator of 128 or of 256 bits, defined beside the arithmetic.
     struct Breit;
+    struct Exakt;
     /// Takes zaehler/nenner in lowest terms with a positive denominator, or becomes invalid when that
     /// does not fit 64 bits or the denominator is zero.
     void uebernehme(const Breit& zaehler, const Breit& nenner);
+    void uebernehme(const Exakt& zaehler, const Exakt& nenner);
     /// this + vorzeichen × rechts, for vorzeichen 1 or -1.
     RationalNumber& addiere(const RationalNumber& rechts, int vorzeichen);
 

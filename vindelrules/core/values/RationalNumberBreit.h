@@ -9,4 +9,8 @@ struct RationalNumber::Breit {
     int128::Int128 wert;
 };
 
+struct RationalNumber::Exakt {
+    int128::Int256 wert;
+};
+
 }  // namespace vindelrules_39_0

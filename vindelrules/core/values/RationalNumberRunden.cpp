@@ -1,5 +1,4 @@
 #include <charconv>
-#include <optional>
 #include <stdexcept>
 
 #include "vindelrules/core/Exceptions.h"
@@ -9,17 +8,20 @@
 namespace vindelrules_39_0 {
 
 using int128::Int128;
+using int128::Int256;
 
 namespace {
 
-/// 10^exponent, or nothing when that does not fit 64 bits.
-std::optional<std::int64_t> powerOfTen(std::int32_t exponent) {
-    std::int64_t potenz = 1;
-    for (std::int32_t i = 0; i < exponent; ++i) {
-        if (potenz > std::numeric_limits<std::int64_t>::max() / 10) return std::nullopt;
-        potenz *= 10;
-    }
-    return potenz;
+/// Up to this many places a rounding is computed: 10^38 still fits 128 bits, and the scaled magnitude 256.
+constexpr std::int32_t kGerechneteStellen = 38;
+
+/// Whether a denominator in lowest terms divides 10^kommastellen: the value has at most that many places.
+bool endetNach(std::int64_t nenner, std::int32_t kommastellen) {
+    std::int32_t zweien = 0;
+    std::int32_t fuenfen = 0;
+    for (; nenner % 2 == 0; nenner /= 2) ++zweien;
+    for (; nenner % 5 == 0; nenner /= 5) ++fuenfen;
+    return nenner == 1 && zweien <= kommastellen && fuenfen <= kommastellen;
 }
 
 std::string dezimal(std::uint64_t wert) {
@@ -44,17 +46,20 @@ RationalNumber RationalNumber::runde(std::int32_t kommastellen, std::int32_t art
     }
     RationalNumber ergebnis(*this);
     if (isInvalid()) return ergebnis;
-    const std::optional<std::int64_t> potenz = powerOfTen(kommastellen);
-    if (!potenz) {
-        ergebnis.setUngueltig();
+    if (kommastellen > kGerechneteStellen) {
+        // Two fractions whose denominators fit 64 bits differ by more than 10^-38, so a value rounded to more
+        // places fits only when the rounding leaves it as it is.
+        if (!endetNach(nenner_, kommastellen)) ergebnis.setUngueltig();
         return ergebnis;
     }
+    Int256 potenz = 1;
+    for (std::int32_t i = 0; i < kommastellen; ++i) potenz *= 10;
 
     const bool negativ = zaehler_ < 0;
-    const Int128 betrag = negativ ? Int128(-Int128(zaehler_)) : Int128(zaehler_);
-    const Int128 skaliert = betrag * *potenz;
-    Int128 quotient = skaliert / nenner_;
-    const Int128 rest = skaliert % nenner_;
+    const Int256 betrag = negativ ? Int256(-Int256(zaehler_)) : Int256(zaehler_);
+    const Int256 skaliert = betrag * potenz;
+    Int256 quotient = skaliert / nenner_;
+    const Int256 rest = skaliert % nenner_;
     if (rest != 0) {
         if (art == Rundungsart::kAufrunden) {
             if (!negativ) ++quotient;
@@ -65,7 +70,7 @@ RationalNumber RationalNumber::runde(std::int32_t kommastellen, std::int32_t art
             ++quotient;
         }
     }
-    ergebnis.uebernehme(Breit{negativ ? Int128(-quotient) : quotient}, Breit{*potenz});
+    ergebnis.uebernehme(Exakt{negativ ? Int256(-quotient) : quotient}, Exakt{potenz});
     return ergebnis;
 }
 

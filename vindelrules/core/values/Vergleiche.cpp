@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "vindelrules/core/values/Int128.h"
 #include "vindelrules/core/values/TriState.h"
 
 namespace vindelrules_39_0 {
@@ -21,8 +22,16 @@ std::int32_t wennErfuellt(bool erfuellt, bool unsicher) {
     return unsicher ? TriState::kWahrUnsicher : TriState::kWahr;
 }
 
+/// |a - b| > grenze for two valid numbers, decided exactly like the ordinary comparisons: the difference
+/// of two such numbers need not fit 64 bits.
+bool weiterAlsEntfernt(const RationalNumber& a, const RationalNumber& b, std::int32_t grenze) {
+    using int128::Int256;
+    const Int256 differenz = Int256(a.zaehler()) * b.nenner() - Int256(b.zaehler()) * a.nenner();
+    return abs(differenz) > Int256(grenze) * a.nenner() * b.nenner();
+}
+
 std::int32_t toleranz(const QORRationalNumber& a, const QORRationalNumber& b, std::int32_t grenze) {
-    const bool erfuellt = (a.getRationalNumber() - b.getRationalNumber()).abs() > grenze;
+    const bool erfuellt = weiterAlsEntfernt(a.getRationalNumber(), b.getRationalNumber(), grenze);
     return erfuellt ? triStateAusFlags(a, b) : TriState::kFalsch;
 }
 

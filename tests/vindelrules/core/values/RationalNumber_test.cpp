@@ -141,6 +141,36 @@ TEST(RationalNumber, OverflowGivesInvalidNotWrapped) {
     EXPECT_EQ((gross + gross / 3 * -3).toBruchString(), "0");
 }
 
+TEST(RationalNumber, OnlyAReducedValueThatDoesNotFitIsInvalid) {
+    const std::string achtzehnNullen = "1" + std::string(18, '0');
+    const std::string nullen46 = "1." + std::string(46, '0');
+    struct Case {
+        const char* beschreibung;
+        RationalNumber wert;
+        const char* bruch;
+    };
+    const Case kCases[] = {
+        {"0,0000000000 x 0,0000000000",
+         RationalNumber(std::string("0,0000000000")) * RationalNumber(std::string("0,0000000000")), "0"},
+        {"0,0000000000000000000", RationalNumber(std::string("0,0000000000000000000")), "0"},
+        {"1. and 46 zeros", RationalNumber(nullen46), "1"},
+        {"0.5 and 60 zeros", RationalNumber("0.5" + std::string(60, '0')), "1/2"},
+        {"1/2^50 in 50 places", RationalNumber(std::string("0.00000000000000088817841970012523233890533447265625")),
+         "1/1125899906842624"},
+        {"10^18 x 10^18", RationalNumber(std::string(achtzehnNullen)) * RationalNumber(std::string(achtzehnNullen)),
+         "Ungueltiger Wert"},
+        {"1 and 64 places", RationalNumber("0." + std::string(63, '0') + "1"), "Ungueltiger Wert"},
+        {"1/2 rounded to 19 places", RationalNumber(1, 2).runde(19, 0), "1/2"},
+        {"1/2^50 rounded to 60 places", (RationalNumber(1) / (RationalNumber(1 << 25) * (1 << 25))).runde(60, 0),
+         "1/1125899906842624"},
+        {"1/3 rounded to 19 places", RationalNumber(1, 3).runde(19, 0), "Ungueltiger Wert"},
+        {"1/3 rounded to 40 places", RationalNumber(1, 3).runde(40, 0), "Ungueltiger Wert"},
+    };
+    for (const auto& [beschreibung, wert, bruch] : kCases) EXPECT_EQ(wert.toBruchString(), bruch) << beschreibung;
+    EXPECT_EQ(RationalNumber(1, 2).toString(19, 0), "0,5000000000000000000");
+    EXPECT_EQ(RationalNumber(std::string("0,0000000000")).nenner(), 10000000000);
+}
+
 TEST(RationalNumber, RundetNachArt) {
     struct RundeCase {
         const char* wert;
@@ -175,7 +205,6 @@ TEST(RationalNumber, RundetNachArt) {
     EXPECT_EQ(RationalNumber(-2, 3).toString(3, 0), "-0,667");
     EXPECT_EQ(runde(RationalNumber(-2, 3), 1, Rundungsart::kAbrunden).toBruchString(), "-7/10");
     EXPECT_EQ(RationalNumber(1, 3).toString(18, 0), "0,333333333333333333");
-    EXPECT_TRUE(RationalNumber(1).runde(19, 0).isInvalid());
 }
 
 TEST(RationalNumber, NegativePlacesThrow) {

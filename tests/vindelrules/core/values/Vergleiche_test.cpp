@@ -16,6 +16,10 @@ QORRationalNumber zahl(std::int32_t wert, bool larger = false, bool smaller = fa
     return QORRationalNumber(wert, false, larger, smaller);
 }
 
+QORRationalNumber gross(std::int64_t wert) {
+    return QORRationalNumber(RationalNumber(wert), false, false, false);
+}
+
 std::string fehlerText(const std::function<void()>& aufruf) {
     try {
         aufruf();
@@ -69,6 +73,11 @@ TEST(CompareNumbers, ByCodeWithUncertainty) {
         {10, zahl(0), zahl(2), TriState::kFalsch},
         {11, zahl(-1), zahl(1), TriState::kWahr},
         {11, zahl(0), zahl(1), TriState::kFalsch},
+        // Differences beyond 64 bits are compared exactly, as the orders are.
+        {0, gross(9000000000000000000), gross(-9000000000000000000), TriState::kWahr},
+        {8, gross(9000000000000000000), gross(-9000000000000000000), TriState::kWahr},
+        {11, gross(-9000000000000000000), gross(9000000000000000000), TriState::kWahr},
+        {8, gross(9000000000000000000), gross(8999999999999999990), TriState::kFalsch},
     };
     for (const auto& [code, a, b, result] : kCases) {
         EXPECT_EQ(compareNumbers(Vergleichsoperator(code), a, b), result)
