@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "comp/tavoqor2/data/Empfaenger.h"
 #include "comp/tavoqor2/data/QORDaten.h"
 #include "comp/tavoqor2/data/QORNutzdatenListe.h"
 #include "comp/tavoqor2/log/HostLog.h"
@@ -17,12 +18,10 @@ namespace iface = plugin2::iface;
 
 namespace {
 
-constexpr char kFinanzamt[] = "F";
-
 // Throws std::bad_cast when the recipient does not start with two digits' worth of number.
-std::string bundeslandOf(const ProcessingContext& context, const QORDaten& block) {
-    if (block.getEmpfaengerId() != kFinanzamt) return block.getEmpfaenger();
-    return context.getHostDefinitionen().getLandText(util::toInt(block.getEmpfaenger().substr(0, 2)));
+std::string bundeslandOf(const ProcessingContext& context, const Empfaenger& empfaenger) {
+    if (!empfaenger.istFinanzamt()) return empfaenger.text;
+    return context.getHostDefinitionen().getLandText(util::toInt(empfaenger.landesnummer()));
 }
 
 }  // namespace
@@ -68,19 +67,21 @@ std::int32_t CompareContent::compare(const ProcessingContext& /*context*/, const
 
 std::int32_t CompareBundesland::compare(const ProcessingContext& context, const QORDaten& first,
                                         const QORDaten& other) {
+    const Empfaenger firstEmpfaenger = empfaengerOf(first);
+    const Empfaenger otherEmpfaenger = empfaengerOf(other);
     std::string firstLand;
     std::string otherLand;
     try {
-        firstLand = bundeslandOf(context, first);
-        otherLand = bundeslandOf(context, other);
+        firstLand = bundeslandOf(context, firstEmpfaenger);
+        otherLand = bundeslandOf(context, otherEmpfaenger);
     } catch (const std::bad_cast&) {
-        hostLog(iface::LOG_ERROR, "Ein angegebender Empfaenger ist nicht numerisch (" + first.getEmpfaenger() +
-                                      "\" oder: \"" + other.getEmpfaenger() + ")");
+        hostLog(iface::LOG_ERROR, "Ein angegebender Empfaenger ist nicht numerisch (" + firstEmpfaenger.text +
+                                      "\" oder: \"" + otherEmpfaenger.text + ")");
         return code::OK;
     }
     if (firstLand == otherLand) return code::OK;
-    hostLog(iface::LOG_ERROR, "Die angegebenen Werte \"" + first.getEmpfaenger() + "\" und: \"" +
-                                  other.getEmpfaenger() + "\" im Empfaenger gehoeren nicht zum selben Bundesland");
+    hostLog(iface::LOG_ERROR, "Die angegebenen Werte \"" + firstEmpfaenger.text + "\" und: \"" + otherEmpfaenger.text +
+                                  "\" im Empfaenger gehoeren nicht zum selben Bundesland");
     return code_;
 }
 

@@ -56,8 +56,9 @@ public:
 };
 
 /// Passes a recipient to the request's transfer data: for a tax office (type "F") the host's text of the
-/// federal state of its first two digits, then "L" as the recipient kind. Answers 610001038, passing
-/// nothing, when the host has no text for that state.
+/// federal state of its first two digits, then "L" as the recipient kind. Both texts count without the
+/// blanks around them, as in Empfaenger. Answers 610001038, passing nothing, when the host has no text for
+/// that state.
 std::int32_t formatEmpfaenger(plugin2::iface::IVorgang& vorgang, const std::string& empfaenger,
                               const std::string& empfaengerId, const plugin2::iface::IHostDefinitionen& definitionen);
 

@@ -1,3 +1,4 @@
+#include "comp/tavoqor2/data/Empfaenger.h"
 #include "comp/tavoqor2/data/QORDaten.h"
 #include "comp/tavoqor2/data/QORNutzdatenListe.h"
 #include "comp/tavoqor2/log/HostLog.h"
@@ -15,12 +16,10 @@ namespace iface = plugin2::iface;
 
 namespace {
 
-constexpr char kFinanzamt[] = "F";
 constexpr char kEmpfaengerArtLand[] = "L";
 
-// The federal state of a tax office is formed by the first two characters of its number.
-std::string landText(const std::string& empfaenger, const iface::IHostDefinitionen& definitionen) {
-    return definitionen.getLandText(util::toIntOrDefault(empfaenger.substr(0, 2), 0));
+std::string landText(const Empfaenger& empfaenger, const iface::IHostDefinitionen& definitionen) {
+    return definitionen.getLandText(util::toIntOrDefault(empfaenger.landesnummer(), 0));
 }
 
 }  // namespace
@@ -39,20 +38,20 @@ std::int32_t AnreichernEmpfaenger::process(iface::IVorgang& vorgang, const Proce
         return code::INKONSISTENTER_ZUSTAND;
     }
 
-    const QORDaten& first = liste->at(0);
+    const Empfaenger empfaenger = empfaengerOf(liste->at(0));
     iface::ITransferDaten& transferDaten = vorgang.getTransferDaten();
-    transferDaten.setEmpfaenger(first.getEmpfaengerId() == kFinanzamt
-                                    ? landText(first.getEmpfaenger(), context.getHostDefinitionen())
-                                    : first.getEmpfaenger());
+    transferDaten.setEmpfaenger(empfaenger.istFinanzamt() ? landText(empfaenger, context.getHostDefinitionen())
+                                                          : empfaenger.text);
     transferDaten.setEmpfaengerId(kEmpfaengerArtLand);
     return code::OK;
 }
 
 std::int32_t formatEmpfaenger(iface::IVorgang& vorgang, const std::string& empfaenger, const std::string& empfaengerId,
                               const iface::IHostDefinitionen& definitionen) {
-    std::string text = empfaenger;
-    if (empfaengerId == kFinanzamt) {
-        text = landText(empfaenger, definitionen);
+    const Empfaenger gelesen(empfaenger, empfaengerId);
+    std::string text = gelesen.text;
+    if (gelesen.istFinanzamt()) {
+        text = landText(gelesen, definitionen);
         if (text.empty()) return code::LAND_UNBEKANNT;
     }
     iface::ITransferDaten& transferDaten = vorgang.getTransferDaten();

@@ -1,3 +1,4 @@
+#include "comp/tavoqor2/data/Empfaenger.h"
 #include "comp/tavoqor2/data/QORDaten.h"
 #include "comp/tavoqor2/log/HostLog.h"
 #include "comp/tavoqor2/pipeline/ResultCodes.h"
@@ -14,9 +15,8 @@ std::int32_t CheckStNr::process(iface::ITransferDaten& /*transferDaten*/, QORDat
     const std::string steuernummer = util::trim(block.getWert(steuernummer_));
     if (steuernummer.empty()) return code::OK;
 
-    const std::string empfaenger = util::trim(block.getEmpfaenger());
-    const std::string empfaengerId = util::trim(block.getEmpfaengerId());
-    if (empfaengerId == "F" && steuernummer.compare(0, 4, empfaenger) != 0) {
+    const Empfaenger empfaenger = empfaengerOf(block);
+    if (empfaenger.istFinanzamt() && steuernummer.compare(0, 4, empfaenger.text) != 0) {
         hostLog(iface::LOG_ERROR, "Die ersten vier Stellen der Steuernummer stimmen nicht mit dem Empfaenger ueberein");
         result.addFehler(
             block.getNutzdatenTicket(), 80,

@@ -14,15 +14,15 @@
 namespace tavo::ustva {
 namespace {
 
-// A transfer document of one block with an advance return; `kz09` and `stnr` vary it.
-std::string transferDocument(const std::string& ticket, const std::string& stnr = "9181081508155",
-                             const std::string& kz09 = "12345") {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-           "<Vindel xmlns=\"http://tavo.example/vindelxml/schema/v11\"><TransferHeader version=\"11\">"
-           "<Datenart>UStVA</Datenart></TransferHeader><DatenTeil><Nutzdatenblock>"
-           "<NutzdatenHeader version=\"11\"><NutzdatenTicket>" +
-           ticket +
-           "</NutzdatenTicket><Empfaenger id=\"F\">9181</Empfaenger></NutzdatenHeader><Nutzdaten>"
+constexpr char kBayern[] = "<Empfaenger id=\"F\">9181</Empfaenger>";
+
+// One payload block with an advance return; `empfaenger` is the header's whole recipient element, `kz09`
+// and `stnr` vary the payload.
+std::string nutzdatenblock(const std::string& ticket, const std::string& empfaenger = kBayern,
+                           const std::string& stnr = "9181081508155", const std::string& kz09 = "12345") {
+    return "<Nutzdatenblock><NutzdatenHeader version=\"11\"><NutzdatenTicket>" + ticket + "</NutzdatenTicket>" +
+           empfaenger +
+           "</NutzdatenHeader><Nutzdaten>"
            "<Anmeldungssteuern xmlns=\"http://tavo.example/vindel/vindelanmeldung/ustva/v2021\" version=\"2021\">"
            "<Erstellungsdatum>20210408</Erstellungsdatum><DatenLieferant><Name>Musterbäckerei GmbH</Name>"
            "<Strasse>Musterstraße 1</Strasse><PLZ>80331</PLZ><Ort>München</Ort></DatenLieferant><Steuerfall>"
@@ -31,8 +31,20 @@ std::string transferDocument(const std::string& ticket, const std::string& stnr 
            "<Jahr>2021</Jahr><Zeitraum>41</Zeitraum><Steuernummer>" +
            stnr + "</Steuernummer><Kz09>" + kz09 +
            "</Kz09><Kz66>1520.40</Kz66><Kz81>12000</Kz81><Kz83>4119.60</Kz83><Kz86>48000</Kz86>"
-           "</Umsatzsteuervoranmeldung></Steuerfall></Anmeldungssteuern></Nutzdaten></Nutzdatenblock></DatenTeil>"
-           "</Vindel>";
+           "</Umsatzsteuervoranmeldung></Steuerfall></Anmeldungssteuern></Nutzdaten></Nutzdatenblock>";
+}
+
+std::string transferDocumentOf(const std::string& bloecke) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+           "<Vindel xmlns=\"http://tavo.example/vindelxml/schema/v11\"><TransferHeader version=\"11\">"
+           "<Datenart>UStVA</Datenart></TransferHeader><DatenTeil>" +
+           bloecke + "</DatenTeil></Vindel>";
+}
+
+// A transfer document of one block for the tax office 9181 in Bavaria.
+std::string transferDocument(const std::string& ticket, const std::string& stnr = "9181081508155",
+                             const std::string& kz09 = "12345") {
+    return transferDocumentOf(nutzdatenblock(ticket, kBayern, stnr, kz09));
 }
 
 struct DataProcessing : ::testing::Test {
@@ -42,9 +54,10 @@ struct DataProcessing : ::testing::Test {
     UStVADataProcessingService service{getValidator(), gespeicherteDruckvorlage(), nullptr};
     fakes::FakeVorgang vorgang;
 
-    // Bavaria as the host knows it, so that the tax number 9181081508155 is valid.
+    // Bavaria as the host knows it, so that the tax number 9181081508155 is valid; and Berlin's name.
     void SetUp() override {
         definitionen.landTexte[91] = "BY";
+        definitionen.landTexte[11] = "BE";
         definitionen.formate[91] = {3, 3, 0, 4, "", "/", "/", ""};
         definitionen.verfahren[91] = {"11er-Verfahren", {0, 5, 4, 3, 0, 2, 7, 6, 5, 4, 3, 2}, {}};
         definitionen.gueltigeFinanzaemter.insert(9181);
@@ -67,6 +80,47 @@ TEST_F(DataProcessing, AValidReturnIsAnsweredWithErfolg) {
     EXPECT_NE(ergebnis.find("<Erfolg/>"), std::string::npos) << ergebnis;
     EXPECT_EQ(vorgang.transferDaten.empfaenger, "BY");
     EXPECT_EQ(vorgang.transferDaten.empfaengerId, "L");
+}
+
+// An editor that pretty-prints the document puts the recipient's number on a line of its own; its type
+// may carry blanks as well. Either way the recipient is the one of the one-line form.
+constexpr char kBayernEigeneZeile[] = "<Empfaenger id=\"F\">\n        9181\n      </Empfaenger>";
+constexpr char kBayernIdMitLeerzeichen[] = "<Empfaenger id=\" F \">9181</Empfaenger>";
+constexpr char kBerlin[] = "<Empfaenger id=\"F\">1127</Empfaenger>";
+constexpr char kBerlinEigeneZeile[] = "<Empfaenger id=\"F\">\n        1127\n      </Empfaenger>";
+
+TEST_F(DataProcessing, TheHostReceivesTheStateOfTheRecipientWithoutItsBlanks) {
+    for (const char* empfaenger : {kBayern, kBayernEigeneZeile, kBayernIdMitLeerzeichen}) {
+        vorgang.transferDaten.empfaenger.clear();
+        std::string ergebnis;
+        EXPECT_EQ(readAndProcess(transferDocumentOf(nutzdatenblock("T1", empfaenger)), ergebnis), 0) << empfaenger;
+        EXPECT_EQ(vorgang.transferDaten.empfaenger, "BY") << empfaenger;
+        EXPECT_EQ(vorgang.transferDaten.empfaengerId, "L") << empfaenger;
+    }
+}
+
+TEST_F(DataProcessing, TheBlocksOfASubmissionGoToTheOfficesOfOneState) {
+    struct Case {
+        const char* erster;
+        const char* zweiter;
+        std::int32_t code;
+    };
+    const Case kCases[] = {{kBayern, kBerlin, 610001867},
+                           {kBayernEigeneZeile, kBerlinEigeneZeile, 610001867},
+                           {kBayern, kBayernIdMitLeerzeichen, 0}};
+    for (const auto& [erster, zweiter, code] : kCases) {
+        host.logger.lines.clear();
+        std::string ergebnis;
+        EXPECT_EQ(
+            readAndProcess(transferDocumentOf(nutzdatenblock("T1", erster) + nutzdatenblock("T2", zweiter)), ergebnis),
+            code)
+            << erster << " / " << zweiter;
+        if (code != 0) {
+            EXPECT_TRUE(host.logger.has(
+                {4, "Die angegebenen Werte \"9181\" und: \"1127\" im Empfaenger gehoeren nicht zum selben Bundesland"}))
+                << erster;
+        }
+    }
 }
 
 TEST_F(DataProcessing, PipelineErrorsFollowTheEntriesOfAnEarlierResult) {

@@ -1,4 +1,5 @@
 // The parts of BaseFixation2 that name people: the taxpayers, the tax office and the sender blocks.
+#include "comp/tavoqor2/data/Empfaenger.h"
 #include "comp/tavoqor2/data/QORDaten.h"
 #include "comp/tavoqor2/log/HostLog.h"
 #include "comp/tavoqor2/print/fixations/BaseFixation2.h"
@@ -80,11 +81,12 @@ void BaseFixation2::exportFinanzamtName(const iface::IPrintDaten* printDaten, Si
         hostLog(iface::LOG_ERROR, "Steuerfalldaten liegen nicht im erwarteten Format vor");
         return;
     }
-    const std::string& nummer = block->getEmpfaenger();
+    const qor2::Empfaenger empfaenger = qor2::empfaengerOf(*block);
+    const std::string& nummer = empfaenger.text;
     const iface::IHostDefinitionen* definitionen = printDaten->getDruckParameter();
     std::string name1, name2, strasse, plz, ort;
     std::string name;
-    if (block->getEmpfaengerId() == "F" && definitionen != nullptr &&
+    if (empfaenger.istFinanzamt() && definitionen != nullptr &&
         definitionen->getFinanzamtAdresse(nummer, name1, name2, strasse, plz, ort, 0) == 0) {
         name = name2.empty() ? name1 : name1 + " " + name2;
     } else {

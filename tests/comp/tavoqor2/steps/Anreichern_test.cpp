@@ -88,18 +88,25 @@ TEST_F(Kennzahl09, MoreThanSixPartsEnrichNothingButTheManufacturerIdIsStillCompa
     EXPECT_EQ(f.result.getFehlerCount(), 1U);
 }
 
+// The recipient and its type count without the blanks and line breaks of a pretty-printed header.
 TEST(AnreichernEmpfaenger, ATaxOfficePassesTheTextOfItsStateOthersTheirText) {
     struct Case {
+        const char* empfaenger;
         const char* empfaengerId;
         const char* passed;
     };
-    for (const auto& [empfaengerId, passed] : {Case{"F", "Bayern"}, Case{"X", "9198"}}) {
+    const Case kCases[] = {{"9198", "F", "Bayern"},
+                           {"9198", "X", "9198"},
+                           {"\n    9198\n  ", "F", "Bayern"},
+                           {"9198", " F ", "Bayern"},
+                           {"\t9198\r\n", "X", "9198"}};
+    for (const auto& [empfaenger, empfaengerId, passed] : kCases) {
         PipelineFixture f;
         f.definitionen.landTexte[91] = "Bayern";
-        f.block("T1", "9198", empfaengerId);
+        f.block("T1", empfaenger, empfaengerId);
         f.block("T2", "9201", empfaengerId);
         EXPECT_EQ(AnreichernEmpfaenger().process(f.vorgang, f.context, f.result), 0);
-        EXPECT_EQ(f.vorgang.transferDaten.empfaenger, passed);
+        EXPECT_EQ(f.vorgang.transferDaten.empfaenger, passed) << empfaenger << "/" << empfaengerId;
         EXPECT_EQ(f.vorgang.transferDaten.empfaengerId, "L");
     }
 }
@@ -130,6 +137,15 @@ TEST(FormatEmpfaenger, AStateWithoutTextPassesNothing) {
     EXPECT_EQ(formatEmpfaenger(f.vorgang, "OP", "X", f.definitionen), 0);
     EXPECT_EQ(f.vorgang.transferDaten.empfaenger, "OP");
     EXPECT_EQ(f.vorgang.transferDaten.empfaengerId, "L");
+}
+
+TEST(FormatEmpfaenger, TheRecipientAndItsTypeCountWithoutBlanks) {
+    PipelineFixture f;
+    f.definitionen.landTexte[91] = "Bayern";
+    EXPECT_EQ(formatEmpfaenger(f.vorgang, "\n    9198\n  ", " F ", f.definitionen), 0);
+    EXPECT_EQ(f.vorgang.transferDaten.empfaenger, "Bayern");
+    EXPECT_EQ(formatEmpfaenger(f.vorgang, " OP\n", "X", f.definitionen), 0);
+    EXPECT_EQ(f.vorgang.transferDaten.empfaenger, "OP");
 }
 
 }  // namespace

@@ -239,6 +239,18 @@ TEST(BaseFixation2, TaxOfficeNameComesFromTheHostForATaxOfficeRecipient) {
     EXPECT_TRUE(druck.host.logger.has({4, "Kann Namen fuer Finanzamt mit Nr=9198 nicht ermitteln - vermerke Nummer"}));
 }
 
+// A pretty-printed header puts the number on a line of its own; the host is asked for the bare number.
+TEST(BaseFixation2, TaxOfficeNameIsAskedForTheRecipientWithoutBlanks) {
+    Druck druck;
+    qor2::QORDaten block;
+    block.setEmpfaengerId(" F ");
+    block.setEmpfaenger("\n    9198\n  ");
+    druck.view.nutzdatenblock = &block;
+    druck.fixation.exportFinanzamtName(&druck.view, druck.exportVariables);
+    EXPECT_EQ(druck.definitionen.adresseGefragt, "9198");
+    EXPECT_EQ(druck.exported("export.meta.finanzamtname"), "Finanzamt 9198");
+}
+
 TEST(BaseFixation2, TaxpayerNamesJoinBothTaxpayers) {
     struct Case {
         std::vector<std::pair<std::string, std::string>> werte;
