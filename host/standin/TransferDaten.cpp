@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "host/api/IHostLogger.h"
+#include "host/standin/StreamLogger.h"
 #include "util/xml/XmlPathTree.h"
 #include "util/xml/XmlReader.h"
 #include "util/xml/XmlResultSet.h"
@@ -17,6 +19,11 @@ namespace {
 constexpr char kDatenart[] = "Datenart[1]";
 constexpr char kHerstellerId[] = "HerstellerID[1]";
 constexpr char kTestmerker[] = "Testmerker[1]";
+
+void logControlValue(const char* name, const std::string& wert) {
+    if (plugin2::iface::IHostLogger* logger = installedLogger())
+        logger->log(plugin2::iface::LOG_DETAIL, std::string("host: control value ") + name + " \"" + wert + "\"");
+}
 
 }  // namespace
 
@@ -49,5 +56,15 @@ bool isTestmerker(const std::string& testmerker) {
 
 TransferDaten::TransferDaten(TransferHeader header, Auftrag auftrag)
     : header_(std::move(header)), auftrag_(std::move(auftrag)) {}
+
+void TransferDaten::setEmpfaengerId(const std::string& empfaengerId) {
+    empfaengerId_ = empfaengerId;
+    logControlValue("EmpfaengerId", empfaengerId_);
+}
+
+void TransferDaten::setEmpfaenger(const std::string& empfaenger) {
+    empfaenger_ = empfaenger;
+    logControlValue("Empfaenger", empfaenger_);
+}
 
 }  // namespace tavo::standin

@@ -48,8 +48,10 @@ public:
 
     const std::string& getDatenart() const override { return header_.datenart; }
     const std::string& getHerstellerId() const override { return header_.herstellerId; }
-    void setEmpfaengerId(const std::string& empfaengerId) override { empfaengerId_ = empfaengerId; }
-    void setEmpfaenger(const std::string& empfaenger) override { empfaenger_ = empfaenger; }
+    /// Keep the control value and write it to the host log at the detail level, so that a user can see
+    /// what the plug-in handed over.
+    void setEmpfaengerId(const std::string& empfaengerId) override;
+    void setEmpfaenger(const std::string& empfaenger) override;
     bool isFehlerGewuenscht() const override { return auftrag_.fehlerGewuenscht; }
     bool isDruckGewuenscht() const override { return auftrag_.druckGewuenscht; }
     bool isErfolgsdatenFlagA() const override { return false; }

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+
+#include "host/standin/StreamLogger.h"
 
 namespace {
 
+namespace iface = tavo::plugin2::iface;
 using tavo::standin::isTestmerker;
 using tavo::standin::readTransferHeader;
 
@@ -54,6 +58,22 @@ TEST(TransferDaten, ReadsAMissingHeaderValueAsEmpty) {
     EXPECT_EQ(header.datenart, "UStVA");
     EXPECT_EQ(header.testmerker, "");
     EXPECT_FALSE(tavo::standin::TransferDaten(header, {}).isTestfall());
+}
+
+// A user sees in the host log what the plug-in handed over, blanks included.
+TEST(TransferDaten, LogsTheControlValuesItReceivesAtTheDetailLevel) {
+    tavo::standin::TransferDaten daten({}, {});
+    std::ostringstream details;
+    tavo::standin::StreamLogger sink(details, iface::LOG_DETAIL);
+    {
+        const tavo::standin::LoggerInstallation installation(sink);
+        daten.setEmpfaengerId("L");
+        daten.setEmpfaenger("BY");
+    }
+    EXPECT_EQ(details.str(),
+              "[detail] host: control value EmpfaengerId \"L\"\n[detail] host: control value Empfaenger \"BY\"\n");
+    EXPECT_EQ(daten.empfaengerId(), "L");
+    EXPECT_EQ(daten.empfaenger(), "BY");
 }
 
 }  // namespace
