@@ -39,6 +39,9 @@ public:
         return comparisons_->isA(typeName) + isOfType(*this, typeName);
     }
 
+    /// The comparisons it runs for every further block.
+    const NutzdatenComparisons& getComparisons() const { return *comparisons_; }
+
 private:
     std::unique_ptr<NutzdatenComparisons> comparisons_;
 };

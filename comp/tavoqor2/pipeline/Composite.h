@@ -16,6 +16,8 @@ public:
     void add(std::unique_ptr<Step> child) { children_.push_back(std::move(child)); }
 
     std::size_t size() const { return children_.size(); }
+    /// The children in the order in which they run.
+    const std::vector<std::unique_ptr<Step>>& children() const { return children_; }
 
 protected:
     std::int32_t countInChildren(const std::string& typeName) const {
@@ -23,8 +25,6 @@ protected:
         for (const auto& child : children_) count += child->isA(typeName);
         return count;
     }
-
-    const std::vector<std::unique_ptr<Step>>& children() const { return children_; }
 
 private:
     std::vector<std::unique_ptr<Step>> children_;

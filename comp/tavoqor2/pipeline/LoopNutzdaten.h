@@ -22,6 +22,9 @@ public:
         return steps_->isA(typeName) + isOfType(*this, typeName);
     }
 
+    /// The per-block steps it runs.
+    const NutzdatenProcessingSteps& getSteps() const { return *steps_; }
+
 private:
     std::unique_ptr<NutzdatenProcessingSteps> steps_;
 };

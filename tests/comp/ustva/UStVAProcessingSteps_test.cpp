@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
@@ -26,6 +27,32 @@ std::int32_t count(const UStVAProcessingSteps& steps) {
     return steps.getSteps().isA(typeid(Step).name());
 }
 
+// One line per step in the order in which the steps run: the type name of the step, indented by two
+// blanks for every composite that holds it.
+std::string indented(std::size_t tiefe, const char* typeName) {
+    return std::string(2 * tiefe, ' ') + typeName;
+}
+
+template <class Step>
+std::string line(std::size_t tiefe = 0) {
+    return indented(tiefe, typeid(Step).name());
+}
+
+template <class Step>
+void describe(const Step& step, std::size_t tiefe, std::vector<std::string>& lines) {
+    lines.push_back(indented(tiefe, typeid(step).name()));
+    if (const auto* loop = dynamic_cast<const qor2::LoopNutzdaten*>(&step))
+        for (const auto& child : loop->getSteps().children()) describe(*child, tiefe + 1, lines);
+    if (const auto* sammeldaten = dynamic_cast<const qor2::CheckSammeldaten*>(&step))
+        for (const auto& child : sammeldaten->getComparisons().children()) describe(*child, tiefe + 1, lines);
+}
+
+std::vector<std::string> describe(const UStVAProcessingSteps& steps) {
+    std::vector<std::string> lines;
+    for (const auto& child : steps.getSteps().children()) describe(*child, 0, lines);
+    return lines;
+}
+
 struct Assembly : ::testing::Test {
     fakes::FakeValidator validator;
     void SetUp() override {
@@ -34,28 +61,45 @@ struct Assembly : ::testing::Test {
     }
 };
 
-TEST_F(Assembly, TheStepsDependOnTheDataType) {
+// The per-block steps, the same for every data type.
+std::vector<std::string> blockSteps() {
+    using namespace qor2;
+    return {line<CheckContent>(1),
+            line<CheckContent>(1),
+            line<CheckStNr>(1),
+            line<CheckStNr>(1),
+            line<CheckStNr>(1),
+            line<CheckEingefuegtKennzeichen>(1),
+            line<QorValidator>(1),
+            line<AnreichernKennzahl09>(1),
+            line<AnreichernKennzahl09>(1),
+            line<AnreichernKennzahl09>(1)};
+}
+
+TEST_F(Assembly, TheStepsAndTheirOrderDependOnTheDataType) {
+    using namespace qor2;
+    std::vector<std::string> ustva = {line<CheckNutzdatenTickets>(), line<CheckPrintWriteAccess>(),
+                                      line<CheckSammeldaten>(),      line<CompareBundesland>(1),
+                                      line<CompareContent>(1),       line<LoopNutzdaten>()};
+    const std::vector<std::string> perBlock = blockSteps();
+    ustva.insert(ustva.end(), perBlock.begin(), perBlock.end());
+    ustva.push_back(line<AnreichernEmpfaenger>());
+
+    std::vector<std::string> dueZwp = {line<CheckNutzdatenTickets>(), line<CheckPrintWriteAccess>(),
+                                       line<NoSammeldatenAllowed>(), line<LoopNutzdaten>()};
+    dueZwp.insert(dueZwp.end(), perBlock.begin(), perBlock.end());
+    dueZwp.push_back(line<AnreichernControlData>());
+    dueZwp.push_back(line<AnreichernControlData>());
+
     struct Case {
         const char* datenart;
-        std::int32_t sammeldaten, keineSammeldaten, empfaenger, controlData;
+        std::vector<std::string> steps;
     };
-    for (const auto& [datenart, sammeldaten, keineSammeldaten, empfaenger, controlData] :
-         {Case{"UStVA", 1, 0, 1, 0}, Case{"UStVADueZWP", 0, 1, 0, 2}}) {
+    for (const auto& [datenart, expected] : {Case{"UStVA", ustva}, Case{"UStVADueZWP", dueZwp}}) {
         const UStVAProcessingSteps steps(validator, datenart);
         EXPECT_EQ(steps.getSteps().getName(), std::string(datenart) + "-Verarbeitung");
-        EXPECT_EQ(count<qor2::CheckNutzdatenTickets>(steps), 1);
-        EXPECT_EQ(count<qor2::CheckPrintWriteAccess>(steps), 1);
-        EXPECT_EQ(count<qor2::CheckSammeldaten>(steps), sammeldaten) << datenart;
-        EXPECT_EQ(count<qor2::CompareBundesland>(steps), sammeldaten) << datenart;
-        EXPECT_EQ(count<qor2::NoSammeldatenAllowed>(steps), keineSammeldaten) << datenart;
-        EXPECT_EQ(count<qor2::LoopNutzdaten>(steps), 1);
-        EXPECT_EQ(count<qor2::CheckContent>(steps), 2);
+        EXPECT_EQ(describe(steps), expected) << datenart;
         EXPECT_EQ(count<qor2::CheckStNr>(steps), 3);
-        EXPECT_EQ(count<qor2::CheckEingefuegtKennzeichen>(steps), 1);
-        EXPECT_EQ(count<qor2::QorValidator>(steps), 1);
-        EXPECT_EQ(count<qor2::AnreichernKennzahl09>(steps), 3);
-        EXPECT_EQ(count<qor2::AnreichernEmpfaenger>(steps), empfaenger) << datenart;
-        EXPECT_EQ(count<qor2::AnreichernControlData>(steps), controlData) << datenart;
         EXPECT_EQ(steps.isA(typeid(qor2::CheckStNr).name()), 0) << "looks only at itself";
         EXPECT_EQ(steps.isA(typeid(UStVAProcessingSteps).name()), 1);
     }
@@ -103,6 +147,15 @@ TEST_F(Assembly, ABlockWhoseRecipientIsNoTaxOfficeEndsProcessing) {
     block.setNutzdatenVersion("2021");
     EXPECT_EQ(UStVAProcessingSteps(validator, "UStVA").process(f.vorgang, f.context, f.result), 610001869);
     EXPECT_EQ(f.vorgang.transferDaten.empfaengerId, "") << "the enrichment after the loop did not run";
+}
+
+// The two content checks have one type; their order shows in what a block with both faults gets.
+TEST_F(Assembly, ThePayloadVersionIsCheckedBeforeTheRecipientType) {
+    qor2::testing::PipelineFixture f;
+    f.block("T1", "9198", "X").setNutzdatenVersion("202101");
+    EXPECT_EQ(UStVAProcessingSteps(validator, "UStVA").process(f.vorgang, f.context, f.result), 610001869);
+    ASSERT_EQ(f.result.getFehlerCount(), 1U);
+    EXPECT_EQ(f.result.getFehlerEintrag(0).fachlicheId, "170");
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "comp/tavoqor2/hostaccess/SettingKeys.h"
 #include "comp/tavoqor2/log/QorLoggerAdapter.h"
@@ -27,9 +29,18 @@ TEST(ScopeTrace, BracketsTheScopeAlsoWhenAnExceptionLeavesIt) {
     EXPECT_EQ(host.logger.lines, expected);
 }
 
+// Without a host the factory gives no sink: a line written then is lost, not kept for a later sink, and a
+// tracer made then stays silent to its end, because it writes to the sink it found when it was made.
 TEST(HostLog, DropsLinesWithoutALogSink) {
-    ScopeTrace trace(1, "ohne Host");
-    tavo::qor2::hostLog(4, "verloren");
+    ASSERT_EQ(FakeHost::current(), nullptr);
+    std::optional<ScopeTrace> trace;
+    trace.emplace(1, "ohne Host");
+    EXPECT_NO_THROW(tavo::qor2::hostLog(4, "verloren"));
+
+    FakeHost host;
+    tavo::qor2::hostLog(4, "gezeigt");
+    trace.reset();
+    EXPECT_EQ(host.logger.lines, (std::vector<LogLine>{{4, "gezeigt"}}));
 }
 
 TEST(QorLoggerAdapter, PrefixesEveryLineAndMapsTheLevels) {
