@@ -1,6 +1,7 @@
 #include "host/standin/print/HaruPageWriter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/standin/print/Cp1252.h"
 #include "host/standin/print/FileReplacement.h"
@@ -38,6 +39,7 @@ HaruPageWriter::HaruPageWriter() : cursor_(kFlowTop) {
 }
 
 void HaruPageWriter::setTitle(const std::string& title) {
+    placeHeld(0.0);
     doc_.setTitle(singleLine(title));
 }
 
@@ -45,29 +47,50 @@ void HaruPageWriter::paragraph(const std::string& text, const TextStyle& style, 
     checkSize(style);
     const double left = std::min(length(indent), kContentWidth);
     const double width = kContentWidth - left;
-    double space = length(spaceBefore);
-    for (const std::string& line : breakLines(toCp1252(text), metrics(style), style.size, width)) {
-        const double top = place(space, lineHeight(style));
-        space = 0.0;
-        drawLine(line, style, kMarginLeft + left, width, top);
-    }
+    const double space = length(spaceBefore);
+    std::vector<std::string> lines = breakLines(toCp1252(text), metrics(style), style.size, width);
+    if (lines.empty()) return;
+    const double step = lineHeight(style);
+    flow(space + static_cast<double>(lines.size()) * step, space + step,
+         [this, lines = std::move(lines), style, left, width, space] {
+             double before = space;
+             for (const std::string& line : lines) {
+                 const double top = place(before, lineHeight(style));
+                 before = 0.0;
+                 drawLine(line, style, kMarginLeft + left, width, top);
+             }
+         });
 }
 
 void HaruPageWriter::rule(double spaceBefore) {
-    const double top = place(length(spaceBefore), 0.0);
-    doc_.line(doc_.pageCount(), kMarginLeft, top, kMarginLeft + kContentWidth, top, kThinLine);
+    const double space = length(spaceBefore);
+    flow(space, space, [this, space] {
+        const double top = place(space, 0.0);
+        doc_.line(doc_.pageCount(), kMarginLeft, top, kMarginLeft + kContentWidth, top, kThinLine);
+    });
+}
+
+void HaruPageWriter::keepWithNext() {
+    if (!inHead_) keepNext_ = true;
+}
+
+void HaruPageWriter::setPageHead(std::function<void()> head) {
+    head_ = std::move(head);
 }
 
 void HaruPageWriter::pageBreak() {
+    placeHeld(0.0);
     if (flowUsed() || fixedOnLastPage_) newPage();
 }
 
-int HaruPageWriter::pageCount() const {
+int HaruPageWriter::pageCount() {
+    placeHeld(0.0);
     return doc_.pageCount();
 }
 
 void HaruPageWriter::fixedText(int page, const std::string& text, const TextStyle& style, double x, double y) {
     checkSize(style);
+    placeHeld(0.0);
     const std::string line = singleLine(text);
     const double width = metrics(style).textWidth(line, style.size);
     doc_.text(page, style.weight, style.size, startOf(style.alignment, x, width), y, line);
@@ -75,11 +98,13 @@ void HaruPageWriter::fixedText(int page, const std::string& text, const TextStyl
 }
 
 void HaruPageWriter::fixedLine(int page, double x1, double y1, double x2, double y2) {
+    placeHeld(0.0);
     doc_.line(page, x1, y1, x2, y2, kThinLine);
     if (page == doc_.pageCount()) fixedOnLastPage_ = true;
 }
 
 void HaruPageWriter::save(const std::string& path) {
+    placeHeld(0.0);
     replaceFile(path, doc_.serialise());
 }
 
@@ -91,6 +116,40 @@ void HaruPageWriter::newPage() {
     doc_.addPage();
     cursor_ = kFlowTop;
     fixedOnLastPage_ = false;
+    if (!head_ || inHead_) return;
+    // A head that fills its page must not begin another one, and another head, without end.
+    struct InHead {
+        bool& flag;
+        explicit InHead(bool& set) : flag(set) { flag = true; }
+        ~InHead() { flag = false; }
+        InHead(const InHead&) = delete;
+        InHead& operator=(const InHead&) = delete;
+    } inHead(inHead_);
+    head_();
+}
+
+// Puts an item on the flow that takes `height` in all, of which `opening` must stand on one page with the
+// items held back before it; an item to be kept with the next one is held back itself.
+void HaruPageWriter::flow(double height, double opening, std::function<void()> draw) {
+    if (keepNext_ && !inHead_) {
+        keepNext_ = false;
+        held_.push_back({height, std::move(draw)});
+        return;
+    }
+    placeHeld(opening);
+    draw();
+}
+
+// Draws the items held back, on a new page when they and the `following` room of the item they stay with
+// do not fit on this one but would on a page of their own.
+void HaruPageWriter::placeHeld(double following) {
+    if (held_.empty()) return;
+    // Taken out first, so that the head of a new page goes onto it directly.
+    const std::vector<HeldItem> held = std::exchange(held_, {});
+    double together = following;
+    for (const HeldItem& item : held) together += item.height;
+    if (cursor_ + together > kFlowBottom && together <= kFlowHeight && flowUsed()) newPage();
+    for (const HeldItem& item : held) item.draw();
 }
 
 // Reserves `height` of the flow after `spaceBefore` and answers its top on the last page. What does not fit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,8 +27,10 @@ public:
     void row(const std::vector<Cell>& cells, double spaceBefore, bool ruleBelow) override;
     void box(const std::string& text, const TextStyle& style, double spaceBefore) override;
     void rule(double spaceBefore) override;
+    void keepWithNext() override;
+    void setPageHead(std::function<void()> head) override;
     void pageBreak() override;
-    int pageCount() const override;
+    int pageCount() override;
     void fixedText(int page, const std::string& text, const TextStyle& style, double x, double y) override;
     void fixedLine(int page, double x1, double y1, double x2, double y2) override;
     void save(const std::string& path) override;
@@ -40,9 +43,17 @@ private:
         TextStyle style;
     };
 
+    // An item of the flow held back until the item that it stays with: the room it takes, and its drawing.
+    struct HeldItem {
+        double height = 0.0;
+        std::function<void()> draw;
+    };
+
     const FontMetrics& metrics(const TextStyle& style) const { return doc_.metrics(style.weight); }
     bool flowUsed() const;
     void newPage();
+    void flow(double height, double opening, std::function<void()> draw);
+    void placeHeld(double following);
     double place(double spaceBefore, double height);
     void drawLine(const std::string& line, const TextStyle& style, double left, double width, double top);
     std::vector<CellLayout> layoutCells(const std::vector<Cell>& cells) const;
@@ -51,6 +62,10 @@ private:
     // Where the flow goes on, on the last page.
     double cursor_;
     bool fixedOnLastPage_ = false;
+    bool keepNext_ = false;
+    std::vector<HeldItem> held_;
+    std::function<void()> head_;
+    bool inHead_ = false;
 };
 
 }  // namespace tavo::standin::print

@@ -35,7 +35,7 @@ std::vector<HaruPageWriter::CellLayout> HaruPageWriter::layoutCells(const std::v
 }
 
 void HaruPageWriter::row(const std::vector<Cell>& cells, double spaceBefore, bool ruleBelow) {
-    const std::vector<CellLayout> layouts = layoutCells(cells);
+    std::vector<CellLayout> layouts = layoutCells(cells);
     double height = 0.0;
     std::size_t bands = 0;
     for (const CellLayout& cell : layouts) {
@@ -44,69 +44,84 @@ void HaruPageWriter::row(const std::vector<Cell>& cells, double spaceBefore, boo
     }
     if (bands == 0) return;
     const double ruleSpace = ruleBelow ? 2.0 * kRuleGap : 0.0;
-    double space = length(spaceBefore);
-    double bottom = 0.0;
-    if (height + ruleSpace <= kFlowHeight) {
-        const double top = place(space, height + ruleSpace);
-        for (const CellLayout& cell : layouts) {
-            for (std::size_t k = 0; k < cell.lines.size(); ++k) {
-                drawLine(cell.lines[k], cell.style, cell.left, cell.width,
-                         top + static_cast<double>(k) * lineHeight(cell.style));
-            }
-        }
-        bottom = top + height;
-    } else {
-        // A row taller than a whole page cannot stay on one: its lines go on band by band, so that none is lost.
-        for (std::size_t k = 0; k < bands; ++k) {
-            double bandHeight = 0.0;
-            for (const CellLayout& cell : layouts) {
-                if (k < cell.lines.size()) bandHeight = std::max(bandHeight, lineHeight(cell.style));
-            }
-            const double top = place(space, bandHeight + (k + 1 == bands ? ruleSpace : 0.0));
-            space = 0.0;
-            for (const CellLayout& cell : layouts) {
-                if (k < cell.lines.size()) drawLine(cell.lines[k], cell.style, cell.left, cell.width, top);
-            }
-            bottom = top + bandHeight;
-        }
+    const double space = length(spaceBefore);
+    const bool onePage = height + ruleSpace <= kFlowHeight;
+    double firstBand = 0.0;
+    for (const CellLayout& cell : layouts) {
+        if (!cell.lines.empty()) firstBand = std::max(firstBand, lineHeight(cell.style));
     }
-    if (ruleBelow) {
-        const double y = bottom + kRuleGap;
-        doc_.line(doc_.pageCount(), kMarginLeft, y, kMarginLeft + kContentWidth, y, kThinLine);
-    }
+    const double opening = space + (onePage ? height + ruleSpace : firstBand);
+    flow(space + height + ruleSpace, opening,
+         [this, layouts = std::move(layouts), height, bands, ruleSpace, space, onePage, ruleBelow] {
+             double bottom = 0.0;
+             if (onePage) {
+                 const double top = place(space, height + ruleSpace);
+                 for (const CellLayout& cell : layouts) {
+                     for (std::size_t k = 0; k < cell.lines.size(); ++k) {
+                         drawLine(cell.lines[k], cell.style, cell.left, cell.width,
+                                  top + static_cast<double>(k) * lineHeight(cell.style));
+                     }
+                 }
+                 bottom = top + height;
+             } else {
+                 // A row taller than a whole page cannot stay on one: its lines go on band by band, so that none is
+                 // lost.
+                 double before = space;
+                 for (std::size_t k = 0; k < bands; ++k) {
+                     double bandHeight = 0.0;
+                     for (const CellLayout& cell : layouts) {
+                         if (k < cell.lines.size()) bandHeight = std::max(bandHeight, lineHeight(cell.style));
+                     }
+                     const double top = place(before, bandHeight + (k + 1 == bands ? ruleSpace : 0.0));
+                     before = 0.0;
+                     for (const CellLayout& cell : layouts) {
+                         if (k < cell.lines.size()) drawLine(cell.lines[k], cell.style, cell.left, cell.width, top);
+                     }
+                     bottom = top + bandHeight;
+                 }
+             }
+             if (ruleBelow) {
+                 const double y = bottom + kRuleGap;
+                 doc_.line(doc_.pageCount(), kMarginLeft, y, kMarginLeft + kContentWidth, y, kThinLine);
+             }
+         });
 }
 
 void HaruPageWriter::box(const std::string& text, const TextStyle& style, double spaceBefore) {
     checkSize(style);
     const double inner = kContentWidth - 2.0 * kBoxPadding;
-    const std::vector<std::string> lines = breakLines(toCp1252(text), metrics(style), style.size, inner);
+    std::vector<std::string> lines = breakLines(toCp1252(text), metrics(style), style.size, inner);
     const double step = lineHeight(style);
-    double space = length(spaceBefore);
     const double whole = static_cast<double>(lines.size()) * step + 2.0 * kBoxPadding;
-    if (cursor_ + space + whole > kFlowBottom && whole <= kFlowHeight && flowUsed()) {
-        newPage();
-        space = 0.0;
-    }
-    // A box taller than a page is continued in a frame of its own on each further page.
-    std::size_t next = 0;
-    do {
-        if (cursor_ + space + 2.0 * kBoxPadding + step > kFlowBottom && flowUsed()) {
+    const double space = length(spaceBefore);
+    const double opening = space + (whole <= kFlowHeight ? whole : 2.0 * kBoxPadding + step);
+    flow(space + whole, opening, [this, lines = std::move(lines), style, inner, step, whole, space] {
+        double before = space;
+        if (cursor_ + before + whole > kFlowBottom && whole <= kFlowHeight && flowUsed()) {
             newPage();
-            space = 0.0;
+            before = 0.0;
         }
-        const double room = kFlowBottom - cursor_ - space - 2.0 * kBoxPadding;
-        const auto fit = static_cast<std::size_t>(std::max(1.0, std::floor(room / step + 1e-9)));
-        const std::size_t count = std::min(fit, lines.size() - next);
-        const double top = place(space, static_cast<double>(count) * step + 2.0 * kBoxPadding);
-        space = 0.0;
-        doc_.frame(doc_.pageCount(), kMarginLeft, top, kContentWidth,
-                   static_cast<double>(count) * step + 2.0 * kBoxPadding, kFrameLine);
-        for (std::size_t k = 0; k < count; ++k) {
-            drawLine(lines[next + k], style, kMarginLeft + kBoxPadding, inner,
-                     top + kBoxPadding + static_cast<double>(k) * step);
-        }
-        next += count;
-    } while (next < lines.size());
+        // A box taller than a page is continued in a frame of its own on each further page.
+        std::size_t next = 0;
+        do {
+            if (cursor_ + before + 2.0 * kBoxPadding + step > kFlowBottom && flowUsed()) {
+                newPage();
+                before = 0.0;
+            }
+            const double room = kFlowBottom - cursor_ - before - 2.0 * kBoxPadding;
+            const auto fit = static_cast<std::size_t>(std::max(1.0, std::floor(room / step + 1e-9)));
+            const std::size_t count = std::min(fit, lines.size() - next);
+            const double top = place(before, static_cast<double>(count) * step + 2.0 * kBoxPadding);
+            before = 0.0;
+            doc_.frame(doc_.pageCount(), kMarginLeft, top, kContentWidth,
+                       static_cast<double>(count) * step + 2.0 * kBoxPadding, kFrameLine);
+            for (std::size_t k = 0; k < count; ++k) {
+                drawLine(lines[next + k], style, kMarginLeft + kBoxPadding, inner,
+                         top + kBoxPadding + static_cast<double>(k) * step);
+            }
+            next += count;
+        } while (next < lines.size());
+    });
 }
 
 }  // namespace tavo::standin::print

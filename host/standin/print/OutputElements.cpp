@@ -107,6 +107,7 @@ OutputElement readOutputElement(const XmlNode& node, const PageDescription& desc
     element.width = number(node, "breite");
     element.indent = number(node, "einzug").value_or(0.0);
     element.spaceBefore = number(node, "abstand").value_or(0.0);
+    element.keepWithNext = node.attribute("mitNaechstem") == "ja";
     element.text = node.attribute("inhalt");
     switch (element.kind) {
         case ElementKind::ErstelleDokument:

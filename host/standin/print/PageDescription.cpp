@@ -83,8 +83,9 @@ void readFixations(const XmlNode& node, PageDescription& description) {
 }
 
 BlockEntry readBlock(const XmlNode& node) {
-    BlockEntry block{
-        node.attribute("name"), node.attribute("uid"), node.attribute("vorlageRef"), node.attribute("titel"), {}};
+    BlockEntry block{node.attribute("name"),       node.attribute("uid"),
+                     node.attribute("vorlageRef"), node.attribute("fortsetzungsvorlage"),
+                     node.attribute("titel"),      {}};
     for (const XmlNode& child : node.children) {
         if (child.name == "feld") {
             block.parts.push_back({FieldEntry{required(child, "id"), child.attribute("vorlage"),
@@ -165,6 +166,7 @@ private:
 
     void checkBlock(const BlockEntry& block) const {
         requireTemplate(block.templateName, "the block " + block.name);
+        requireTemplate(block.continuationTemplate, "the block " + block.name);
         for (const BlockEntry::Part& part : block.parts) {
             if (part.field) requireTemplate(part.field->templateName, "the field " + part.field->id);
             if (part.block) checkBlock(*part.block);

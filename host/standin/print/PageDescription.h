@@ -47,6 +47,8 @@ struct OutputElement {
     std::optional<double> width;
     double indent = 0.0;
     double spaceBefore = 0.0;
+    /// An item of the flow that stays on the page of the next item (mitNaechstem="ja").
+    bool keepWithNext = false;
     /// The position of fixed text, or the first end of a fixed line; (x2, y2) is its other end.
     double x = 0.0, y = 0.0, x2 = 0.0, y2 = 0.0;
     /// The cells of a row.
@@ -86,6 +88,8 @@ struct BlockEntry {
     std::string name;
     std::string uid;
     std::string templateName;
+    /// The template that opens each further page that the block's print goes on to; empty for none.
+    std::string continuationTemplate;
     /// Template text.
     std::string titel;
     std::vector<Part> parts;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,11 +58,24 @@ public:
     /// A horizontal line across the content width, after `spaceBefore`.
     virtual void rule(double spaceBefore) = 0;
 
+    /// The next item of the flow stays on one page with the item after it: when the two do not fit together
+    /// in what is left of the page, both begin the next one. Items kept one after another stay together with
+    /// the first item that is not kept. Of that item only its beginning counts (the first line of a
+    /// paragraph), and a group taller than a page is laid out as if nothing were kept. The items are held
+    /// back until that item comes, or until any call that is not an item of the flow.
+    virtual void keepWithNext() = 0;
+
+    /// `head` puts on the flow what stands at the top of each page that the flow begins from now on, before
+    /// the item that begins it; an empty function ends this. The head's own items are never kept with the
+    /// next one, and a page the head fills up begins no further head.
+    virtual void setPageHead(std::function<void()> head) = 0;
+
     /// Starts a new page, unless nothing has been put on the current one.
     virtual void pageBreak() = 0;
 
-    /// The pages begun so far; a new writer has begun page 1.
-    virtual int pageCount() const = 0;
+    /// The pages begun so far, with the items held back for a next item placed first; a new writer has
+    /// begun page 1.
+    virtual int pageCount() = 0;
 
     /// Text on page `page` (from 1, at most pageCount) with its baseline at height `y`; `x` is where the
     /// text starts, ends or is centred, by the style's alignment. It does not wrap.

@@ -76,8 +76,10 @@ void Renderer::renderElement(const OutputElement& element) {
             footer_ = element.reference;
             break;
         case ElementKind::HaruDruckText:
-            if (const std::string text = expand(element.text); !isBlank(text))
+            if (const std::string text = expand(element.text); !isBlank(text)) {
+                keep(element);
                 writer_.paragraph(text, styleOf(element), element.indent, element.spaceBefore);
+            }
             break;
         case ElementKind::DruckTextFrei:
             if (const std::string text = expand(element.text); !isBlank(text))
@@ -93,13 +95,16 @@ void Renderer::renderElement(const OutputElement& element) {
             cellDefinitions_[element.reference] = element;
             break;
         case ElementKind::DruckRechteck:
-            if (const std::string text = expand(element.text); !isBlank(text))
+            if (const std::string text = expand(element.text); !isBlank(text)) {
+                keep(element);
                 writer_.box(text, styleOf(element), element.spaceBefore);
+            }
             break;
         case ElementKind::DruckLinie:
             writer_.fixedLine(currentPage(), element.x, element.y, element.x2, element.y2);
             break;
         case ElementKind::DruckTrennlinie:
+            keep(element);
             writer_.rule(element.spaceBefore);
             break;
         case ElementKind::Laufdatenbereich:
@@ -117,7 +122,14 @@ void Renderer::renderRow(const OutputElement& element) {
         cells.push_back(cellOf(child));
         blank = blank && isBlank(cells.back().text);
     }
-    if (!blank) writer_.row(cells, element.spaceBefore, element.kind == ElementKind::TabellenZeile);
+    if (blank) return;
+    keep(element);
+    writer_.row(cells, element.spaceBefore, element.kind == ElementKind::TabellenZeile);
+}
+
+// Asked only for an item that is printed, so that a blank one passes on no keeping to the item after it.
+void Renderer::keep(const OutputElement& element) {
+    if (element.keepWithNext) writer_.keepWithNext();
 }
 
 Cell Renderer::cellOf(const OutputElement& element) {

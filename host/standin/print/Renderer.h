@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,6 +33,7 @@ private:
     void renderElements(const std::vector<OutputElement>& elements);
     void renderElement(const OutputElement& element);
     void renderRow(const OutputElement& element);
+    void keep(const OutputElement& element);
     Cell cellOf(const OutputElement& element);
     TextStyle styleOf(const OutputElement& element) const;
     std::string expand(const std::string& text) const;
@@ -43,6 +45,7 @@ private:
     bool hasValues(const BlockEntry& block) const;
     void printBlock(const BlockEntry& block, print2::FormatTemplateInstanceAbstract& instance);
     void printField(const FieldEntry& entry, PrintDataField& field, print2::FormatTemplateInstanceAbstract& instance);
+    std::function<void()> continuationOf(const BlockEntry& block);
 
     const PageDescription& description_;
     EngineState& state_;
@@ -54,6 +57,8 @@ private:
     std::string footer_;
     std::optional<int> footerPage_;
     bool walking_ = false;
+    // The head of further pages that the writer has now: that of the innermost block printed that has one.
+    std::function<void()> pageHead_;
 };
 
 }  // namespace tavo::standin::print

@@ -1,5 +1,8 @@
 // The walk of the print data: the blocks and fields of one form of the page description, with the
 // attendants told of each step.
+#include <functional>
+#include <utility>
+
 #include "host/standin/print/Renderer.h"
 
 namespace tavo::standin::print {
@@ -47,12 +50,37 @@ void Renderer::printBlock(const BlockEntry& block, print2::FormatTemplateInstanc
     scope.variables().setTemplateVariable("block.titel", block.titel);
     for (const auto& attendant : attendants_) attendant->markiereBlockanfang(state_);
     if (const Template* header = description_.findTemplate(block.templateName)) renderTemplate(*header);
+    // The block's own head is printed above; a page that its rows go on to begins with its continuation.
+    const std::function<void()> outerHead = pageHead_;
+    std::function<void()> head = continuationOf(block);
+    const bool ownHead = static_cast<bool>(head);
+    if (ownHead) {
+        pageHead_ = std::move(head);
+        writer_.setPageHead(pageHead_);
+    }
     for (const BlockEntry::Part& part : block.parts) {
         if (part.block && hasValues(*part.block)) printBlock(*part.block, instance);
         if (!part.field) continue;
         for (PrintDataField* field : data_.fieldsOf(part.field->id))
             if (!field->getWert().empty()) printField(*part.field, *field, instance);
     }
+    if (ownHead) {
+        pageHead_ = outerHead;
+        writer_.setPageHead(outerHead);
+    }
+}
+
+// The continuation is rendered wherever the flow breaks, inside the store of a field or a nested block, so
+// it is given the block's own name and title.
+std::function<void()> Renderer::continuationOf(const BlockEntry& block) {
+    const Template* continuation = description_.findTemplate(block.continuationTemplate);
+    if (continuation == nullptr) return {};
+    return [this, &block, continuation] {
+        EngineState::LocalScope scope(state_);
+        scope.variables().setStringVariable("block.name", block.name);
+        scope.variables().setTemplateVariable("block.titel", block.titel);
+        renderTemplate(*continuation);
+    };
 }
 
 void Renderer::printField(const FieldEntry& entry, PrintDataField& field,

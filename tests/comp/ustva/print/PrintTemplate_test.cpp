@@ -190,6 +190,7 @@ TEST(PrintTemplate, GivesTheFixationItsExportVariablesAndInputs) {
         {"feldvariablen.feldids.optional",
          "/Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung/Kz10,"
          "/Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung/Kz22,"
+         "/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/Kz10,"
          "/Anmeldungssteuern/Steuerfall/Umsatzsteuersondervorauszahlung/Kz38"},
         {"prefix.feldvariablen", "export.feld."},
         {"absender.prefix.telefonnr", "Telefon: "},

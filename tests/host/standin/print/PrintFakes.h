@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -45,8 +46,10 @@ public:
         add("box(" + text + "; " + styleText(style) + "; " + number(spaceBefore) + ")");
     }
     void rule(double spaceBefore) override { add("rule(" + number(spaceBefore) + ")"); }
+    void keepWithNext() override { add("keepWithNext()"); }
+    void setPageHead(std::function<void()> head) override { add(head ? "setPageHead(on)" : "setPageHead(off)"); }
     void pageBreak() override { add("pageBreak()"); }
-    int pageCount() const override { return record_->pages; }
+    int pageCount() override { return record_->pages; }
     void fixedText(int page, const std::string& text, const TextStyle& style, double x, double y) override {
         add("fixedText(" + std::to_string(page) + "; " + text + "; " + styleText(style) + "; " + number(x) + ", " +
             number(y) + ")");
