@@ -22,7 +22,7 @@ common=('181/815/08155' 'Seite 1')
 expect 0 print "$examples/voranmeldung.xml" --pdf voranmeldung.pdf
 last_line "result 0: success"
 grep -q '<Erfolg/>' out.txt || fail "voranmeldung: no Erfolg in the result XML"
-shows voranmeldung.pdf "${common[@]}" '\<81\>.* 12\.000(,00)?$' '\<86\>.* 48\.000(,00)?$' '\<66\>.* 1\.520,40$' \
+shows voranmeldung.pdf "${common[@]}" '\<81\>.* 12\.000$' '\<86\>.* 48\.000$' '\<66\>.* 1\.520,40$' \
     '\<83\>.* 4\.119,60$' 'Kalendervierteljahr 2021'
 grep -q 'Entwurf' text.txt && fail "the live print is marked as a draft"
 
@@ -34,7 +34,7 @@ expect 0 print "$examples/dauerfristverlaengerung.xml" --pdf dauerfrist.pdf
 shows dauerfrist.pdf "${common[@]}" 'Dauerfristverl.ngerung' 'Kalenderjahr 2021'
 
 expect 0 print "$examples/sondervorauszahlung.xml" --pdf sonder.pdf
-shows sonder.pdf "${common[@]}" '\<38\>.* 3\.450(,00)?$'
+shows sonder.pdf "${common[@]}" '\<38\>.* 3\.450$'
 
 # Several blocks: one PDF per block, named by its ticket.
 mkdir bloecke
