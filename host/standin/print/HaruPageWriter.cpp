@@ -51,15 +51,15 @@ void HaruPageWriter::paragraph(const std::string& text, const TextStyle& style, 
     std::vector<std::string> lines = breakLines(toCp1252(text), metrics(style), style.size, width);
     if (lines.empty()) return;
     const double step = lineHeight(style);
-    flow(space + static_cast<double>(lines.size()) * step, space + step,
-         [this, lines = std::move(lines), style, left, width, space] {
-             double before = space;
-             for (const std::string& line : lines) {
-                 const double top = place(before, lineHeight(style));
-                 before = 0.0;
-                 drawLine(line, style, kMarginLeft + left, width, top);
-             }
-         });
+    const double height = space + static_cast<double>(lines.size()) * step;
+    flow(height, space + step, [this, lines = std::move(lines), style, left, width, space] {
+        double before = space;
+        for (const std::string& line : lines) {
+            const double top = place(before, lineHeight(style));
+            before = 0.0;
+            drawLine(line, style, kMarginLeft + left, width, top);
+        }
+    });
 }
 
 void HaruPageWriter::rule(double spaceBefore) {
