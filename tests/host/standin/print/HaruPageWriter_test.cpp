@@ -123,6 +123,46 @@ TEST_F(HaruPageWriterTest, ARowIsNeverSplitAcrossPages) {
     }
 }
 
+// Fills page 1 with paragraphs "zeile 1" to "zeile N" of the default style.
+void fill(PageWriter& writer, int lines) {
+    for (int i = 1; i <= lines; ++i) writer.paragraph("zeile " + std::to_string(i), TextStyle{}, 0, 0);
+}
+
+TEST_F(HaruPageWriterTest, ATitleKeptWithItsRowGoesOnToTheRowsPage) {
+    // With 64 lines the title would still fit on page 1, but its row would not.
+    struct Case {
+        int lines;
+        bool keep;
+        bool titleOnFirstPage;
+    };
+    const Case kCases[] = {{64, false, true}, {64, true, false}, {40, true, true}};
+    for (const auto& [lines, keep, titleOnFirstPage] : kCases) {
+        auto writer = makeHaruPageWriter();
+        fill(*writer, lines);
+        if (keep) writer->keepWithNext();
+        writer->paragraph("Abschnitt", TextStyle{FontWeight::Bold, 9.5}, 0, 4);
+        writer->row({cell("68", 12), cell("Verbleibender Betrag", 0), cell("4.119,60", 36)}, 2, true);
+        EXPECT_EQ(saved(*writer, 1, 1).find("Abschnitt") != std::string::npos, titleOnFirstPage) << lines << keep;
+        EXPECT_EQ(pdfText(path("out.pdf"), 1, 1).find("4.119,60") != std::string::npos, lines == 40) << lines;
+    }
+}
+
+TEST_F(HaruPageWriterTest, EachFurtherPageOpensWithTheHeadUntilItEnds) {
+    writer_->setPageHead([this] { writer_->paragraph("Kopf", TextStyle{}, 0, 0); });
+    writer_->keepWithNext();  // the head's own items are never held
+    fill(*writer_, 140);
+    writer_->setPageHead({});
+    writer_->pageBreak();
+    writer_->paragraph("ohne Kopf", TextStyle{}, 0, 0);
+    ASSERT_EQ(writer_->pageCount(), 4);
+    for (int page = 1; page <= 4; ++page) {
+        const std::string text = saved(*writer_, page, page);
+        EXPECT_EQ(text.rfind("Kopf", 0) == 0, page == 2 || page == 3) << page << ": " << text.substr(0, 40);
+    }
+    // Nothing of the flow is lost to the heads.
+    EXPECT_NE(pdfText(path("out.pdf"), 3, 3).find("zeile 140"), std::string::npos);
+}
+
 // Counts the words w1, w2, ... of a saved PDF, which must come in order.
 int wordsInOrder(const std::string& text) {
     std::istringstream read(text);

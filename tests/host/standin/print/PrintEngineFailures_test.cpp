@@ -30,6 +30,8 @@ TEST_F(PrintEngineTest, EachFailureGivesItsCodeAndSaysWhatFailed) {
         {"<laufdaten>", "<laufdaten><seite/>", kPageDescriptionUnreadable, "unknown element seite inside laufdaten"},
         {"<ausgabe vorlage=\"daten\"/>", "<ausgabe vorlage=\"date\"/>", kPageDescriptionUnreadable,
          "ausgabe names the template date, which is missing"},
+        {"<block name=\"Betraege\" ", "<block name=\"Betraege\" fortsetzungsvorlage=\"weiter\" ",
+         kPageDescriptionUnreadable, "the block Betraege names the template weiter, which is missing"},
         {"groesse=\"12\"", "groesse=\"zwoelf\"", kPageDescriptionUnreadable,
          "attribute \"groesse\" of HaruDruckText is no number: \"zwoelf\""},
         {"klassenname=\"XMLDruckTextFrei\"", "klassenname=\"XMLDruckTextFett\"", kUnknownClass,

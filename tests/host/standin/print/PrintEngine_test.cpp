@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,30 @@ TEST_F(PrintEngineTest, ADataSetWithoutPrintedValuesPrintsNoBlock) {
         "save(out/sub/block.pdf)",
     };
     EXPECT_EQ(writer_->calls, expectedPage);
+}
+
+// A block's continuation opens the pages of its own rows only; a kept item that is not printed keeps nothing.
+TEST_F(PrintEngineTest, ABlocksContinuationHeadsItsRowsAndAKeptTitleStaysWithTheNextItem) {
+    ASSERT_EQ(print(changed({{R"(<block name="Betraege" )", R"(<block name="Betraege" fortsetzungsvorlage="weiter" )"},
+                             {R"(<HaruDruckText inhalt="${block.titel}" einzug="5"/>)",
+                              R"(<HaruDruckText inhalt="${block.titel}" einzug="5" mitNaechstem="ja"/>)"
+                              R"(<HaruDruckText inhalt="${unbekannt}" mitNaechstem="ja"/>)"},
+                             {R"(<vorlage name="fuss">)",
+                              R"(<vorlage name="weiter"><HaruDruckText inhalt="${block.titel}"/></vorlage>)"
+                              R"(<vorlage name="fuss">)"}})),
+              kPrintOk)
+        << log_.str();
+    const Calls& calls = writer_->calls;
+    const auto at = [&calls](const std::string& call) {
+        return std::find(calls.begin(), calls.end(), call) - calls.begin();
+    };
+    const auto title = at("paragraph(Beträge im Betraege; normal 9 links; 5; 0)");
+    ASSERT_LT(title, static_cast<std::ptrdiff_t>(calls.size()));
+    EXPECT_EQ(calls.at(title - 1), "keepWithNext()");
+    EXPECT_EQ(calls.at(title + 1), "setPageHead(on)");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "keepWithNext()"), 1);
+    EXPECT_EQ(calls.at(title + 4), "setPageHead(off)");
+    EXPECT_TRUE(calls.at(title + 3).starts_with("row(13 ")) << calls.at(title + 3);
 }
 
 // The fixation's file name is made of payload text; the PDF goes only where the print data say.
