@@ -2,9 +2,11 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <xercesc/util/TransService.hpp>
 
 #include "util/xml/AbstractXmlDocumentHandler.h"
+#include "util/xml/XmlByteLayout.h"
 
 namespace tavo::util::xml {
 
@@ -22,6 +24,10 @@ public:
     /// An empty expected encoding accepts every declaration. The transcoder may be null.
     XmlEncodingHandler(xercesc::XMLTranscoder* utf8, std::string expectedEncoding);
 
+    /// Reads the encoding that the declaration at the start of `document` names, before the parser
+    /// decodes anything, and checks it as XMLDecl does. Throws WrongEncodingException.
+    void checkDeclarationOf(std::string_view document, const XmlByteLayout& layout);
+
     /// Throws WrongEncodingException.
     void XMLDecl(const XMLCh* const version, const XMLCh* const encoding, const XMLCh* const standalone,
                  const XMLCh* const actualEncoding) override;
@@ -30,6 +36,8 @@ public:
     bool encodingDeclared() const { return encodingDeclared_; }
 
 private:
+    void check(std::string declared);
+
     xercesc::XMLTranscoder* utf8_;
     std::string expectedEncoding_;
     std::string declaredEncoding_ = "UTF-8";

@@ -21,8 +21,6 @@ namespace tavo::util::xml {
 
 namespace {
 
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-
 std::unique_ptr<xercesc::SAX2XMLReader> createParser() {
     using xercesc::XMLUni;
     std::unique_ptr<xercesc::SAX2XMLReader> parser(
@@ -92,18 +90,31 @@ void readXmlImpl(XmlResultSet& result, const char* document, std::size_t length,
     std::optional<XmlReaderContext> temporary;
     XmlScanState& scan = context != nullptr ? context->state() : temporary.emplace().state();
     const bool fresh = !scan.parser;
-    if (fresh) {
-        scan.parser = createParser();
-        scan.input = createInput(document, length, requiredEncoding, scan.utf8.get());
-        scan.byteOrderMarkLength =
-            std::string_view(document, length).starts_with(kUtf8ByteOrderMark) ? kUtf8ByteOrderMark.size() : 0;
-    }
-    if (output != nullptr) output->reserve(length);
-
-    XmlReaderHandler handler(scan, document, length, tree, stopPath, table, output);
     XmlEncodingHandler encoding(scan.utf8.get(), std::string(requiredEncoding));
-    const HandlerRegistration registration(*scan.parser, handler, encoding);
+    // A scan that failed, whatever failed in it, cannot be continued; a later read with the context
+    // finds it ended. The read that began the scan tells what the document declared.
+    const auto endScan = [&] {
+        scan.moreToScan = false;
+        if (fresh) {
+            scan.declaredEncoding = encoding.declaredEncoding();
+            scan.encodingDeclared = encoding.encodingDeclared();
+        }
+    };
+    std::optional<XmlReaderHandler> handler;
+    std::optional<HandlerRegistration> registration;
     try {
+        if (fresh) {
+            scan.parser = createParser();
+            scan.layout = XmlByteLayout::of(std::string_view(document, length));
+            // The required encoding is forced on the input, so the declaration must be read before the
+            // parser decodes a single byte by it.
+            if (!requiredEncoding.empty()) encoding.checkDeclarationOf(std::string_view(document, length), scan.layout);
+            scan.input = createInput(document, length, requiredEncoding, scan.utf8.get());
+        }
+        if (output != nullptr) output->reserve(length);
+        handler.emplace(scan, document, length, tree, stopPath, table, output);
+        registration.emplace(*scan.parser, *handler, encoding);
+
         bool more = scan.moreToScan;
         if (fresh) {
             more = scan.parser->parseFirst(*scan.input, scan.token);
@@ -111,40 +122,44 @@ void readXmlImpl(XmlResultSet& result, const char* document, std::size_t length,
             scan.encodingDeclared = encoding.encodingDeclared();
         }
         while (more) {
-            scan.offsetBeforeStep = handler.sourceOffset();
+            scan.offsetBeforeStep = handler->sourceOffset();
             more = scan.parser->parseNext(scan.token);
-            if (handler.stopRequested()) break;
+            if (handler->stopRequested()) break;
         }
-        handler.finishOutput();
+        handler->finishOutput();
         scan.moreToScan = more;
-        result = XmlResultSet(handler.takeRows(), scan.declaredEncoding, scan.encodingDeclared);
+        result = XmlResultSet(handler->takeRows(), scan.declaredEncoding, scan.encodingDeclared);
         return;
     } catch (const xercesc::OutOfMemoryException&) {
-        scan.moreToScan = false;
+        endScan();
         throw std::bad_alloc();
     } catch (const xercesc::XMLException& e) {
+        endScan();
         result = XmlResultSet(
             XmlResultSet::kParserError,
             "Fehler beim Einlesen der XML-Daten. Code: " + tavo::util::toString(static_cast<int>(e.getCode())) +
                 " Nachricht: \"" + utf8Of(e.getMessage(), scan.utf8.get()) + "\"",
-            encoding.encodingDeclared());
+            scan.encodingDeclared);
     } catch (const xercesc::SAXParseException& e) {
+        endScan();
         std::string message = "Fehler beim Einlesen der XML-Daten in Zeile " +
                               tavo::util::toString(static_cast<unsigned long long>(e.getLineNumber())) + " Spalte " +
                               tavo::util::toString(static_cast<unsigned long long>(e.getColumnNumber())) +
                               ". Nachricht: \"" + utf8Of(e.getMessage(), scan.utf8.get()) + "\"";
-        std::vector<XmlResultSet::Row> rows = handler.takeRows();
-        result = rows.empty()
-                     ? XmlResultSet(XmlResultSet::kNotWellFormed, std::move(message), encoding.encodingDeclared())
-                     : XmlResultSet(XmlResultSet::kNotWellFormed, std::move(message), std::move(rows),
-                                    scan.declaredEncoding, encoding.encodingDeclared());
+        std::vector<XmlResultSet::Row> rows = handler ? handler->takeRows() : std::vector<XmlResultSet::Row>();
+        result = rows.empty() ? XmlResultSet(XmlResultSet::kNotWellFormed, std::move(message), scan.encodingDeclared)
+                              : XmlResultSet(XmlResultSet::kNotWellFormed, std::move(message), std::move(rows),
+                                             scan.declaredEncoding, scan.encodingDeclared);
     } catch (const WrongEncodingException& e) {
-        result = XmlResultSet(XmlResultSet::kEncodingError, e.what(), encoding.encodingDeclared());
+        endScan();
+        result = XmlResultSet(XmlResultSet::kEncodingError, e.what(), scan.encodingDeclared);
     } catch (const XmlReaderHandlerException& e) {
-        result = XmlResultSet(XmlResultSet::kHandlerError, e.what(), encoding.encodingDeclared());
+        endScan();
+        result = XmlResultSet(XmlResultSet::kHandlerError, e.what(), scan.encodingDeclared);
+    } catch (...) {
+        endScan();
+        throw;
     }
-    // A scan that failed cannot be continued.
-    scan.moreToScan = false;
 }
 
 }  // namespace tavo::util::xml

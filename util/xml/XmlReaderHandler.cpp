@@ -16,8 +16,8 @@ namespace {
 
 constexpr std::size_t kRoot = 0;
 
-bool isXmlSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+bool isXmlSpace(char16_t c) {
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
 }
 
 // Declarations that only constrain the document add nothing to it.
@@ -86,7 +86,8 @@ std::size_t XmlReaderHandler::addNode(const XmlPathTree& tree, const XmlPathStep
 }
 
 std::size_t XmlReaderHandler::sourceOffset() const {
-    return static_cast<std::size_t>(scan_.parser->getSrcOffset()) + scan_.byteOrderMarkLength;
+    // Xerces does not count a byte-order mark in its offsets.
+    return static_cast<std::size_t>(scan_.parser->getSrcOffset()) + scan_.layout.byteOrderMarkLength();
 }
 
 void XmlReaderHandler::setDocumentLocator(const xercesc::Locator* const locator) {
@@ -149,8 +150,11 @@ void XmlReaderHandler::startElement(const XMLCh* const, const XMLCh* const local
     scan_.siblingCounts.emplace_back();
 
     const std::size_t tagEnd = sourceOffset();
+    const std::string_view scanned(document_, tagEnd);
+    const std::size_t unit = scan_.layout.unitWidth();
     std::size_t tagStart = scan_.offsetBeforeStep;
-    while (tagStart < tagEnd && document_[tagStart] != '<') ++tagStart;
+    while (tagStart < tagEnd && scan_.layout.unitAt(scanned, tagStart) != u'<') tagStart += unit;
+    tagStart = std::min(tagStart, tagEnd);
     scan_.openElements.push_back({tagEnd, tagStart});
 
     if (!stopSteps_.empty() && progress_->match(stopPattern_, scan_.currentPath) == XmlPathMatch::Match) {
@@ -200,24 +204,30 @@ void XmlReaderHandler::recordAttributes(const xercesc::Attributes& attributes, s
     const XMLSize_t count = attributes.getLength();
     if (count == 0) return;
     // The parser reports the attributes in the order of the start tag, namespace declarations
-    // included; their values are cut from the tag as written, never beyond its end.
+    // included; their values are cut from the tag as written, never beyond its end, unit by unit of
+    // the document's encoding.
     const std::string_view tag(document_ + tagStart, tagEnd - tagStart);
-    std::size_t pos = 1;
-    while (pos < tag.size() && !isXmlSpace(tag[pos]) && tag[pos] != '>') ++pos;
+    const XmlByteLayout& layout = scan_.layout;
+    const std::size_t unit = layout.unitWidth();
+    const auto at = [&](std::size_t position) { return layout.unitAt(tag, position); };
+    std::size_t pos = unit;
+    while (pos < tag.size() && !isXmlSpace(at(pos)) && at(pos) != u'>') pos += unit;
     for (XMLSize_t i = 0; i < count; ++i) {
-        while (pos < tag.size() && isXmlSpace(tag[pos])) ++pos;
-        while (pos < tag.size() && tag[pos] != '=' && !isXmlSpace(tag[pos])) ++pos;
-        const std::size_t open = tag.find_first_of("\"'", pos);
-        if (open == std::string_view::npos) return;
-        const std::size_t close = tag.find(tag[open], open + 1);
-        if (close == std::string_view::npos) return;
-        pos = close + 1;
+        while (pos < tag.size() && isXmlSpace(at(pos))) pos += unit;
+        while (pos < tag.size() && at(pos) != u'=' && !isXmlSpace(at(pos))) pos += unit;
+        std::size_t open = pos;
+        while (open < tag.size() && at(open) != u'"' && at(open) != u'\'') open += unit;
+        if (open >= tag.size()) return;
+        std::size_t close = open + unit;
+        while (close < tag.size() && at(close) != at(open)) close += unit;
+        if (close >= tag.size()) return;
+        pos = close + unit;
 
         std::string name = transcodeToUtf8(attributes.getLocalName(i), std::nullopt, scan_.utf8.get(),
                                            TranscodeFailure::AsciiOrQuestionMark);
         scan_.currentPath.push_back({std::move(name), XmlPathStep::kAnyIndex, XmlPathStepKind::Attribute});
         progress_->push(scan_.currentPath);
-        recordAndMaybeStop({tag.data() + open + 1, close - open - 1}, {});
+        recordAndMaybeStop({tag.data() + open + unit, close - open - unit}, {});
         progress_->pop();
         scan_.currentPath.pop_back();
         if (stopRequested_) return;

@@ -1,4 +1,6 @@
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "util/xml/XmlReaderHandler.h"
 #include "util/xml/XmlTranscoding.h"
@@ -11,6 +13,32 @@ namespace {
 
 XmlReplacementPosition positionOf(std::size_t begin, std::size_t length) {
     return {static_cast<std::int32_t>(begin), static_cast<std::int32_t>(length)};
+}
+
+// Transformation functions take and give UTF-8; the copy keeps the document's own encoding, so a
+// UTF-16 document stays one. Other documents take the function's text as it is.
+std::string contentFor(std::string_view raw, const XmlByteLayout& layout, xercesc::XMLTranscoder* utf8) {
+    if (!layout.isUtf16()) return std::string(raw);
+    const std::u16string units = layout.unitsOf(raw);
+    return transcodeToUtf8(units.data(), units.size(), utf8, TranscodeFailure::AsciiOrQuestionMark);
+}
+
+std::string inDocumentEncoding(const std::string& text, const XmlByteLayout& layout, xercesc::XMLTranscoder* utf8) {
+    if (!layout.isUtf16() || text.empty()) return text;
+    const XercesText units = transcodeFromUtf8(text, utf8);
+    std::string bytes;
+    layout.appendUnits(bytes, std::u16string_view(units.get()));
+    return bytes;
+}
+
+// The start of the last unit `c` before `end` in the output, which holds whole units of the document.
+std::size_t lastUnit(const std::string& output, char16_t c, std::size_t end, const XmlByteLayout& layout) {
+    const std::size_t unit = layout.unitWidth();
+    for (std::size_t position = end - end % unit; position >= unit;) {
+        position -= unit;
+        if (layout.unitAt(output, position) == c) return position;
+    }
+    return std::string::npos;
 }
 
 }  // namespace
@@ -38,7 +66,9 @@ void XmlReaderHandler::endTransformations(const XMLCh* qualifiedName, std::size_
         const std::string raw = outputPosition_ < contentEnd
                                     ? std::string(document_ + outputPosition_, contentEnd - outputPosition_)
                                     : std::string();
-        const std::string text = transformation.function->transform(raw);
+        const XmlByteLayout& layout = scan_.layout;
+        const std::string text = inDocumentEncoding(
+            transformation.function->transform(contentFor(raw, layout, scan_.utf8.get())), layout, scan_.utf8.get());
         if (insertAt) {
             output_->insert(*insertAt, text);
             table_->recordPosition(entry, positionOf(*insertAt, text.size()));
@@ -51,18 +81,17 @@ void XmlReaderHandler::endTransformations(const XMLCh* qualifiedName, std::size_
             table_->recordPosition(entry, positionOf(output_->size(), 0));
         } else {
             // The output ends with the empty-element tag that the start and the end share.
-            const std::size_t close = output_->rfind('>');
-            const std::size_t slash = close == std::string::npos ? close : output_->rfind('/', close);
+            const std::size_t close = lastUnit(*output_, u'>', output_->size(), layout);
+            const std::size_t slash = close == std::string::npos ? close : lastUnit(*output_, u'/', close, layout);
             if (slash == std::string::npos) continue;
             output_->resize(slash);
-            output_->append(">");
+            output_->append(inDocumentEncoding(">", layout, scan_.utf8.get()));
             table_->recordPosition(entry, positionOf(output_->size(), text.size()));
             output_->append(text);
             insertAt = output_->size();
-            output_->append("</")
-                .append(transcodeToUtf8(qualifiedName, std::nullopt, scan_.utf8.get(),
-                                        TranscodeFailure::AsciiOrQuestionMark))
-                .append(">");
+            const std::string name =
+                transcodeToUtf8(qualifiedName, std::nullopt, scan_.utf8.get(), TranscodeFailure::AsciiOrQuestionMark);
+            output_->append(inDocumentEncoding("</" + name + ">", layout, scan_.utf8.get()));
             outputPosition_ = endOffset;
         }
     }

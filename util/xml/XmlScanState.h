@@ -12,6 +12,7 @@
 #include <xercesc/sax2/SAX2XMLReader.hpp>
 #include <xercesc/util/TransService.hpp>
 
+#include "util/xml/XmlByteLayout.h"
 #include "util/xml/XmlPath.h"
 #include "util/xml/XmlResultSet.h"
 
@@ -39,8 +40,7 @@ struct XmlScanState {
     const xercesc::Locator* locator = nullptr;
 
     std::size_t offsetBeforeStep = 0;
-    // Xerces does not count a byte-order mark in its offsets.
-    std::size_t byteOrderMarkLength = 0;
+    XmlByteLayout layout;
 
     std::vector<std::map<std::string, std::int32_t>> siblingCounts;  // one per open element, and the document
     XmlPathSteps currentPath;

@@ -2,17 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "util/xml/XmlReaderContext.h"
+#include "util/xml/XmlTransformationTable.h"
 
+using tavo::util::xml::ITransformationFunction;
 using tavo::util::xml::readXml;
+using tavo::util::xml::readXmlImpl;
 using tavo::util::xml::XmlPathTree;
 using tavo::util::xml::XmlReaderContext;
 using tavo::util::xml::XmlResultSet;
+using tavo::util::xml::XmlTransformationTable;
 
 namespace {
+
+enum Utf16Order { kLittleEndian, kBigEndian };
+
+// An ASCII text in UTF-16, without a byte-order mark.
+std::string utf16(std::string_view ascii, Utf16Order order) {
+    std::string bytes;
+    for (const char c : ascii) {
+        if (order == kBigEndian) bytes.push_back('\0');
+        bytes.push_back(c);
+        if (order == kLittleEndian) bytes.push_back('\0');
+    }
+    return bytes;
+}
 
 XmlResultSet read(const std::string& document, const XmlPathTree& tree, std::string_view encoding = "UTF-8") {
     XmlResultSet result;
@@ -146,10 +166,37 @@ TEST(XmlReader, EncodingIsCheckedAgainstTheRequiredOne) {
     EXPECT_TRUE(latin.rows().empty());
     EXPECT_FALSE(read(latinDocument, XmlPathTree("a"), "").hasError());
 
+    // A UTF-8 document may begin with its byte-order mark.
+    const XmlResultSet marked =
+        read("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xC3\xA4</a>", XmlPathTree("a"));
+    ASSERT_FALSE(marked.hasError()) << marked.errorMessage();
+    EXPECT_TRUE(marked.encodingDeclared());
+    EXPECT_EQ(marked.valueAt(0), "\xC3\xA4");
+
     const XmlResultSet unknown = read(undeclaredDocument, XmlPathTree("a"), "NO-SUCH-ENCODING");
     EXPECT_EQ(unknown.errorCode(), XmlResultSet::kParserError);
     EXPECT_TRUE(unknown.errorMessage().starts_with("Fehler beim Einlesen der XML-Daten. Code: "))
         << unknown.errorMessage();
+}
+
+TEST(XmlReader, DeclaredEncodingIsRefusedWhateverBytesFollowIt) {
+    const struct {
+        std::string document;
+        const char* declared;
+    } kCases[] = {
+        // A Latin-1 umlaut right after the declaration is no UTF-8.
+        {"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xE4</a>", "ISO-8859-1"},
+        {"\xEF\xBB\xBF<?xml version='1.0' encoding = 'ISO-8859-1' ?>\n<a>\xE4</a>", "ISO-8859-1"},
+        {utf16("<?xml version=\"1.0\" encoding=\"UTF-16\"?><a>x</a>", kLittleEndian), "UTF-16"},
+    };
+    for (const auto& [document, declared] : kCases) {
+        const XmlResultSet result = read(document, XmlPathTree("a"));
+        EXPECT_EQ(result.errorCode(), XmlResultSet::kEncodingError) << declared;
+        EXPECT_EQ(result.errorMessage(), std::string("Falsches Encoding der XML-Daten: \"") + declared +
+                                             "\". Erwartetes Encoding ist \"UTF-8\"");
+        EXPECT_TRUE(result.encodingDeclared()) << declared;
+        EXPECT_TRUE(result.rows().empty()) << declared;
+    }
 }
 
 TEST(XmlReader, NotWellFormedKeepsWhatWasRecordedBefore) {
@@ -214,6 +261,33 @@ TEST(XmlReader, ByteOrderMarkDoesNotShiftTheSpans) {
         EXPECT_EQ(result.valueAt(0), "\xC3\xA4") << encoding;
         EXPECT_EQ(result.valueAt(1), "v") << encoding;
         EXPECT_EQ(outer(result, 0, 0), "<x>\xC3\xA4</x>") << encoding;
+    }
+}
+
+TEST(XmlReader, Utf16SpansAreTheDocumentsOwnBytes) {
+    const std::string declared = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>";
+    const std::string body = "<r a=\"v\" b='w'><x>xy</x></r>";
+    const struct {
+        const char* name;
+        std::string document;
+        Utf16Order order;
+    } kCases[] = {
+        {"little endian with mark", "\xFF\xFE" + utf16(body, kLittleEndian), kLittleEndian},
+        {"big endian with mark", "\xFE\xFF" + utf16(declared + body, kBigEndian), kBigEndian},
+        {"little endian without mark", utf16(declared + body, kLittleEndian), kLittleEndian},
+        {"big endian without mark", utf16(declared + body, kBigEndian), kBigEndian},
+    };
+    XmlPathTree root;
+    root.addChild(XmlPathTree("r/x", XmlPathTree::kNoLimit));
+    root.addChild(XmlPathTree("r/@a", XmlPathTree::kNoLimit));
+    root.addChild(XmlPathTree("r/@b", XmlPathTree::kNoLimit));
+    for (const auto& [name, document, order] : kCases) {
+        const XmlResultSet result = read(document, root, "");
+        ASSERT_FALSE(result.hasError()) << name << ": " << result.errorMessage();
+        EXPECT_EQ(raw(result, 0), utf16("xy", order)) << name;
+        EXPECT_EQ(raw(result, 1), utf16("v", order)) << name;
+        EXPECT_EQ(raw(result, 2), utf16("w", order)) << name;
+        EXPECT_EQ(outer(result, 0, 0), utf16("<x>xy</x>", order)) << name;
     }
 }
 
@@ -283,4 +357,62 @@ TEST(XmlReader, ScanStoppedAtAnAttributeContinuesWithBalancedNamespaces) {
     ASSERT_FALSE(rest.hasError()) << rest.errorMessage();
     EXPECT_EQ(rest.valueAt(0), "v");
     EXPECT_EQ(rest.namespaces(0), std::vector<tavo::util::xml::XmlNamespaceMap>(1));
+}
+
+TEST(XmlReader, AContextIsLeftAsByAFailedReadWhateverEndedTheRead) {
+    const std::string document = "<r><a>1</a><a>2</a></r>";
+    class Refusing : public ITransformationFunction {
+    public:
+        std::string transform(const std::string&) override { throw std::logic_error("refused"); }
+    } refusing;
+    const struct {
+        const char* name;
+        std::function<void(XmlReaderContext&)> fail;
+    } kCases[] = {
+        {"not well-formed",
+         [](XmlReaderContext& context) {
+             const std::string broken = "<r><a>1</b></r>";
+             XmlResultSet result;
+             readXml(result, broken.data(), broken.size(), XmlPathTree("r/a"), {}, &context, "UTF-8");
+             EXPECT_TRUE(result.hasError());
+         }},
+        {"index that is no number",
+         [&document](XmlReaderContext& context) {
+             XmlResultSet result;
+             EXPECT_ANY_THROW(
+                 readXml(result, document.data(), document.size(), XmlPathTree("r/a[x]"), {}, &context, "UTF-8"));
+         }},
+        {"throwing transformation",
+         [&document, &refusing](XmlReaderContext& context) {
+             XmlTransformationTable table;
+             table.add("r/a", refusing);
+             std::string output;
+             XmlResultSet result;
+             EXPECT_THROW(readXmlImpl(result, document.data(), document.size(), XmlPathTree(), &table, &output, {},
+                                      &context, "UTF-8"),
+                          std::logic_error);
+         }},
+    };
+    for (const auto& [name, fail] : kCases) {
+        XmlReaderContext context;
+        fail(context);
+        XmlResultSet next;
+        readXml(next, document.data(), document.size(), XmlPathTree("r/a"), {}, &context, "UTF-8");
+        EXPECT_FALSE(next.hasError()) << name << ": " << next.errorMessage();
+        EXPECT_TRUE(next.rows().empty()) << name;
+    }
+}
+
+TEST(XmlReader, AContinuedReadThatFailsKeepsTheDeclarationFlag) {
+    const std::string document = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><r><h>head</h><list><i>1</i><broken></r>";
+    XmlReaderContext context;
+    XmlResultSet header;
+    readXml(header, document.data(), document.size(), XmlPathTree("r/h"), "r/list", &context, "UTF-8");
+    ASSERT_FALSE(header.hasError()) << header.errorMessage();
+    EXPECT_TRUE(header.encodingDeclared());
+
+    XmlResultSet items;
+    readXml(items, document.data(), document.size(), XmlPathTree("r/list/i"), {}, &context, "UTF-8");
+    EXPECT_EQ(items.errorCode(), XmlResultSet::kNotWellFormed);
+    EXPECT_TRUE(items.encodingDeclared());
 }

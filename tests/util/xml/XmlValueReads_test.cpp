@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "util/xml/XmlReader.h"
@@ -20,6 +21,19 @@ using tavo::util::xml::XmlResultSet;
 using tavo::util::xml::XmlTransformationTable;
 
 namespace {
+
+enum Utf16Order { kLittleEndian, kBigEndian };
+
+// An ASCII text in UTF-16, without a byte-order mark.
+std::string utf16(std::string_view ascii, Utf16Order order) {
+    std::string bytes;
+    for (const char c : ascii) {
+        if (order == kBigEndian) bytes.push_back('\0');
+        bytes.push_back(c);
+        if (order == kLittleEndian) bytes.push_back('\0');
+    }
+    return bytes;
+}
 
 std::string messageOf(const auto& call) {
     try {
@@ -106,6 +120,42 @@ TEST(XmlTransformation, NestedMatchesAndRepeatedEntriesKeepTheOutputWellFormed) 
         const std::string output = transformWith(document, table);
         EXPECT_EQ(output, "<r><e>12</e></r>") << document;
         EXPECT_EQ(output.substr(table.positions(1)[0].first, 1), "2") << document;
+    }
+}
+
+TEST(XmlTransformation, Utf16DocumentsHaveExactlyTheContentReplaced) {
+    const std::string declared = "<?xml version=\"1.0\" encoding=\"UTF-16\"?>";
+    const struct {
+        const char* name;
+        std::string mark;
+        std::string declaration;
+        Utf16Order order;
+    } kLayouts[] = {
+        {"little endian with mark", "\xFF\xFE", "", kLittleEndian},
+        {"big endian with mark", "\xFE\xFF", "", kBigEndian},
+        {"little endian without mark", "", declared, kLittleEndian},
+        {"big endian without mark", "", declared, kBigEndian},
+    };
+    for (const auto& layout : kLayouts) {
+        const char* name = layout.name;
+        const Utf16Order order = layout.order;
+        const auto document = [&layout](std::string_view body) {
+            return layout.mark + utf16(layout.declaration, layout.order) + utf16(body, layout.order);
+        };
+        EXPECT_EQ(transformXml(document("<r><a>xy</a></r>"), "r/a", "Z"), document("<r><a>Z</a></r>")) << name;
+        EXPECT_EQ(transformXml(document("<r><a b=\"1/2\"/></r>"), "r/a", "Z"), document("<r><a b=\"1/2\">Z</a></r>"))
+            << name;
+        EXPECT_EQ(readRawValue(document("<r><a b=\"v\">xy</a></r>"), "r/a"), utf16("xy", order)) << name;
+        EXPECT_EQ(readRawValue(document("<r><a b=\"v\">xy</a></r>"), "r/a/@b"), utf16("v", order)) << name;
+
+        // The function sees the content and answers in UTF-8; the copy holds its answer in UTF-16.
+        XmlTransformationTable table;
+        UpperCase upper;
+        table.add("r/a", upper);
+        const std::string output = transformWith(document("<r><a>xy</a></r>"), table);
+        EXPECT_EQ(output, document("<r><a>XY</a></r>")) << name;
+        ASSERT_EQ(table.positions(0).size(), 1u) << name;
+        EXPECT_EQ(output.substr(table.positions(0)[0].first, table.positions(0)[0].second), utf16("XY", order)) << name;
     }
 }
 
