@@ -13,6 +13,7 @@
 #include "comp/tavoqor2/log/HostLog.h"
 #include "comp/tavoqor2/log/QorLoggerAdapter.h"
 #include "comp/tavoqor2/pipeline/ResultCodes.h"
+#include "comp/tavoqor2/reading/PayloadNamespaces.h"
 #include "host/api/IHostLogger.h"
 #include "host/api/IProgress.h"
 #include "util/Convert.h"
@@ -34,6 +35,7 @@ namespace {
 // Rows of the requested paths, in the order in which `requestTree` adds them.
 constexpr std::uint32_t kBloecke = 0;
 constexpr std::uint32_t kDatenTeil = 1;
+constexpr std::uint32_t kVindel = 2;
 constexpr std::uint32_t kHeader = 0;
 constexpr std::uint32_t kNutzdaten = 1;
 enum HeaderRow : std::uint32_t {
@@ -60,7 +62,17 @@ XmlPathTree requestTree() {
     XmlPathTree root;
     root.addChild(block);
     root.addChild(XmlPathTree("/Vindel[1]/DatenTeil[1]", XmlPathTree::kNoLimit));
+    // Only for the namespaces that the document element declares.
+    root.addChild(XmlPathTree("/Vindel[1]", XmlPathTree::kNoLimit));
     return root;
+}
+
+/// Adds the declarations that the first match of a row made; later ones override earlier ones.
+void addNamespaces(util::xml::XmlNamespaceMap& inScope, const XmlResultSet& result, std::uint32_t row,
+                   std::size_t match = 0) {
+    const std::vector<util::xml::XmlNamespaceMap> declared = result.namespaces(row);
+    if (match >= declared.size()) return;
+    for (const auto& [prefix, uri] : declared[match]) inScope[prefix] = uri;
 }
 
 void logError(const std::string& text) {
@@ -124,6 +136,9 @@ std::int32_t readNutzdaten(iface::IHostContext* context, iface::IVorgang& vorgan
         return code::XML_UNLESBAR;
     }
     const auto anzahl = static_cast<std::int32_t>(bloecke.size());
+    util::xml::XmlNamespaceMap umschlag;
+    addNamespaces(umschlag, result, kVindel);
+    addNamespaces(umschlag, result, kDatenTeil);
 
     const std::unique_ptr<iface::IProgress> progress = createProgress(context);
     std::unique_ptr<QORNutzdatenListe> liste = QORNutzdatenListe::create();
@@ -155,9 +170,14 @@ std::int32_t readNutzdaten(iface::IHostContext* context, iface::IVorgang& vorgan
             return code::KEIN_READER;
         }
 
+        // The payload is parsed on its own; the prefixes that its envelope binds still hold in it.
+        util::xml::XmlNamespaceMap namespaces = umschlag;
+        addNamespaces(namespaces, result, kBloecke, static_cast<std::size_t>(nummer - 1));
+        addNamespaces(namespaces, eintrag, kNutzdaten);
+
         hostLog(iface::LOG_PROGRESS, "Lese mit QOR-XML Reader");
-        const std::int32_t code =
-            readXml(context, std::string_view(nutzdaten, nutzdatenLaenge), nummer, *reader, *block, erklaerung);
+        const std::int32_t code = readXml(context, std::string_view(nutzdaten, nutzdatenLaenge), nummer, *reader,
+                                          *block, erklaerung, namespaces);
         if (code != code::OK) return code;
         liste->add(std::move(block));
     }
@@ -168,11 +188,12 @@ std::int32_t readNutzdaten(iface::IHostContext* context, iface::IVorgang& vorgan
 }
 
 std::int32_t readXml(iface::IHostContext* context, std::string_view nutzdaten, std::int32_t blockNummer,
-                     const vr::IXMLReader& reader, QORDaten& block, bool erklaerung) {
+                     const vr::IXMLReader& reader, QORDaten& block, bool erklaerung,
+                     const util::xml::XmlNamespaceMap& namespaces) {
     const ScopeTrace trace(iface::LOG_DETAIL, "tavo::qor2::readXml");
     hostLog(iface::LOG_DETAIL, "nutzdatenIdx=" + util::toString(blockNummer));
 
-    const std::string text(nutzdaten);
+    const std::string text = withNamespaces(nutzdaten, namespaces);
     QorSteuerungsInformation steuerung;
     vr::Zusatzdaten zusatzdaten;
     QORDaten alias;

@@ -5,6 +5,7 @@
 
 #include "host/api/IHostContext.h"
 #include "host/api/IVorgang.h"
+#include "util/xml/XmlResultSet.h"
 #include "vindelrules/xml/IXMLReader.h"
 
 namespace tavo::qor2 {
@@ -25,9 +26,12 @@ std::int32_t readNutzdaten(plugin2::iface::IHostContext* context, plugin2::iface
                            const vindelrules_39_0::IXMLReader* reader, bool erklaerung);
 
 /// Reads one payload, the content of a "Nutzdaten" element without its tags, into `block` together with its
-/// control information (kind, version, attachment version). `blockNummer` counts from 1. Answers 0,
+/// control information (kind, version, attachment version). `namespaces` are the declarations in scope
+/// at the payload in the transfer document; the payload reads as if they stood on its root element.
+/// `blockNummer` counts from 1. Answers 0,
 /// 610301006 for a payload the reader refuses or finds faults in, 610001001 for another runtime error.
 std::int32_t readXml(plugin2::iface::IHostContext* context, std::string_view nutzdaten, std::int32_t blockNummer,
-                     const vindelrules_39_0::IXMLReader& reader, QORDaten& block, bool erklaerung);
+                     const vindelrules_39_0::IXMLReader& reader, QORDaten& block, bool erklaerung,
+                     const util::xml::XmlNamespaceMap& namespaces = {});
 
 }  // namespace tavo::qor2

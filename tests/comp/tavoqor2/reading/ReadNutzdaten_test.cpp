@@ -120,6 +120,51 @@ TEST(ReadNutzdaten, HandsTheReaderThePayloadWithoutItsTags) {
     EXPECT_TRUE(host.progress.empty());  // no progress object: nothing reported
 }
 
+TEST(ReadNutzdaten, PayloadsReadWithTheNamespacesInScopeAroundThem) {
+    const std::string bound = " xmlns:u=\"urn:u\"";
+    const std::string root = "u:Anmeldungssteuern";
+    const auto prefixed = [&root](const std::string& declarations) {
+        return "<" + root + declarations +
+               " art=\"UStVA\" version=\"2021\"><Steuerfall><Umsatzsteuervoranmeldung><Kz09>74931</Kz09>"
+               "</Umsatzsteuervoranmeldung></Steuerfall></" +
+               root + ">";
+    };
+    const auto document = [](const std::string& onVindel, const std::string& onDatenTeil, const std::string& onBlock,
+                             const std::string& onNutzdaten, const std::string& nutzdaten) {
+        return "<Vindel" + onVindel + "><DatenTeil" + onDatenTeil + "><Nutzdatenblock" + onBlock +
+               "><NutzdatenHeader version=\"11\"><NutzdatenTicket>T1</NutzdatenTicket></NutzdatenHeader>"
+               "<Nutzdaten" +
+               onNutzdaten + ">" + nutzdaten + "</Nutzdaten></Nutzdatenblock></DatenTeil></Vindel>";
+    };
+    const struct {
+        const char* name;
+        std::string xml;
+        std::int32_t code;
+    } kCases[] = {
+        {"bound on Vindel", document(bound, "", "", "", prefixed("")), 0},
+        {"bound on DatenTeil", document("", bound, "", "", prefixed("")), 0},
+        {"bound on Nutzdatenblock", document("", "", bound, "", prefixed("")), 0},
+        {"bound on Nutzdaten", document("", "", "", bound, prefixed("")), 0},
+        {"bound on the payload's root", document("", "", "", "", prefixed(bound)), 0},
+        {"bound on the root and around it",
+         document(" xmlns:u=\"urn:a\" xmlns=\"urn:d\"", "", "", "",
+                  "<!-- c -->\n" + prefixed(bound + " xmlns=\"urn:e\"")),
+         0},
+        {"text before the root", document(bound, "", "", "", "x" + prefixed("")), 610301006},
+        {"a second root", document(bound, "", "", "", prefixed("") + prefixed("")), 610301006},
+    };
+    for (const auto& [name, xml, code] : kCases) {
+        FakeHost host;
+        FakeVorgang vorgang(xml);
+        const vr::QXMLReader reader(true);
+        ASSERT_EQ(tavo::qor2::readNutzdaten(nullptr, vorgang, &reader, false), code) << name;
+        if (code != 0) continue;
+        const QORIdentifier kz09("/Anmeldungssteuern/Steuerfall/Umsatzsteuervoranmeldung/Kz09", Indices{1, 1, 1, 1});
+        EXPECT_EQ(listOf(vorgang)->at(0).getWert(kz09), "74931") << name;
+        EXPECT_EQ(listOf(vorgang)->at(0).getNutzdatenArt(), "UStVA") << name;
+    }
+}
+
 TEST(ReadNutzdaten, RefusedDocumentsGiveTheirCodeAndNoList) {
     struct Case {
         const char* name;
@@ -129,6 +174,10 @@ TEST(ReadNutzdaten, RefusedDocumentsGiveTheirCodeAndNoList) {
     };
     const Case kCases[] = {
         {"not well-formed", "<Vindel><DatenTeil>", 610301006, "Fehler beim Lesen der XML-Daten: "},
+        {"declared in Latin-1, with an umlaut", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><Vindel>\xE4</Vindel>",
+         610301006,
+         "Fehler beim Lesen der XML-Daten: Falsches Encoding der XML-Daten: \"ISO-8859-1\". Erwartetes Encoding ist "
+         "\"UTF-8\""},
         {"no data part", "<Vindel><TransferHeader/></Vindel>", 610301252, "Keinen DatenTeil in den XML-Daten gefunden"},
         {"no block", transfer(""), 610301006, "Kein Nutzdatenblock in den XML-Daten gefunden"},
         {"two payloads in block 2",
