@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "vindelrules/model/XmlEscape.h"
+
 namespace tavo::qor2 {
 
 namespace {
@@ -57,26 +59,6 @@ std::set<std::string, std::less<>> ownPrefixes(std::string_view payload, std::si
     return prefixes;
 }
 
-std::string attributeText(std::string_view value) {
-    std::string text;
-    for (const char c : value) {
-        switch (c) {
-            case '&':
-                text += "&amp;";
-                break;
-            case '<':
-                text += "&lt;";
-                break;
-            case '"':
-                text += "&quot;";
-                break;
-            default:
-                text += c;
-        }
-    }
-    return text;
-}
-
 }  // namespace
 
 std::string withNamespaces(std::string_view payload, const util::xml::XmlNamespaceMap& inScope) {
@@ -91,7 +73,7 @@ std::string withNamespaces(std::string_view payload, const util::xml::XmlNamespa
     for (const auto& [prefix, uri] : inScope) {
         if (own.contains(prefix)) continue;
         declarations += prefix.empty() ? " xmlns=\"" : " xmlns:" + prefix + "=\"";
-        declarations += attributeText(uri) + "\"";
+        declarations += vindelrules_39_0::xmlEscape(uri) + "\"";
     }
     std::string text(payload.substr(0, nameEnd));
     text += declarations;

@@ -8,9 +8,14 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/util/xml/Utf16Text.h"
 #include "util/xml/XmlReaderContext.h"
 #include "util/xml/XmlTransformationTable.h"
 
+using tavo::util::test::kBigEndian;
+using tavo::util::test::kLittleEndian;
+using tavo::util::test::utf16;
+using tavo::util::test::Utf16Order;
 using tavo::util::xml::ITransformationFunction;
 using tavo::util::xml::readXml;
 using tavo::util::xml::readXmlImpl;
@@ -20,19 +25,6 @@ using tavo::util::xml::XmlResultSet;
 using tavo::util::xml::XmlTransformationTable;
 
 namespace {
-
-enum Utf16Order { kLittleEndian, kBigEndian };
-
-// An ASCII text in UTF-16, without a byte-order mark.
-std::string utf16(std::string_view ascii, Utf16Order order) {
-    std::string bytes;
-    for (const char c : ascii) {
-        if (order == kBigEndian) bytes.push_back('\0');
-        bytes.push_back(c);
-        if (order == kLittleEndian) bytes.push_back('\0');
-    }
-    return bytes;
-}
 
 XmlResultSet read(const std::string& document, const XmlPathTree& tree, std::string_view encoding = "UTF-8") {
     XmlResultSet result;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/multiprecision/cpp_int.hpp>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <numeric>
@@ -36,6 +37,13 @@ inline Int128 ggt(Int128 a, Int128 b) {
         b = rest;
     }
     return a;
+}
+
+/// As above, for the wider type; narrower arguments take the overload above.
+template <std::same_as<Int256> T>
+Int256 ggt(const T& a, const T& b) {
+    if (a == 0 || b == 0) return 0;
+    return boost::multiprecision::gcd(abs(a), abs(b));
 }
 
 }  // namespace vindelrules_39_0::int128

@@ -1,5 +1,8 @@
 #include "vindelrules/core/values/RationalNumber.h"
 
+#include <optional>
+#include <utility>
+
 #include "vindelrules/core/values/RationalNumberBreit.h"
 
 namespace vindelrules_39_0 {
@@ -7,50 +10,49 @@ namespace vindelrules_39_0 {
 using int128::Int128;
 using int128::Int256;
 
-void RationalNumber::uebernehme(const Breit& zaehler, const Breit& nenner) {
-    if (nenner.wert == 0) {
-        wertUngueltig_ = true;
-        return;
+namespace {
+
+/// zaehler/nenner, exact in the wide type, in lowest terms with a positive denominator; nothing for a zero
+/// denominator or a reduced value that does not fit 64 bits. A zero keeps its denominator while that fits,
+/// and is no less a zero for one too wide to keep.
+template <class Wide>
+std::optional<std::pair<std::int64_t, std::int64_t>> kuerze(Wide z, Wide n) {
+    if (n == 0) return std::nullopt;
+    if (n < 0) {
+        z = -z;
+        n = -n;
     }
-    Int128 z = nenner.wert < 0 ? Int128(-zaehler.wert) : zaehler.wert;
-    Int128 n = nenner.wert < 0 ? Int128(-nenner.wert) : nenner.wert;
-    if (n != 1) {
-        const Int128 teiler = int128::ggt(z, n);
+    if (z == 0) {
+        if (!int128::passtIn64Bit(n)) n = 1;
+    } else if (n != 1) {
+        const Wide teiler = int128::ggt(z, n);
         if (teiler > 1) {
             z /= teiler;
             n /= teiler;
         }
     }
-    // A zero is never reduced, and is no less a zero for a denominator too wide to keep.
-    if (z == 0 && !int128::passtIn64Bit(n)) n = 1;
-    if (!int128::passtIn64Bit(z) || !int128::passtIn64Bit(n)) {
-        wertUngueltig_ = true;
-        return;
-    }
-    zaehler_ = static_cast<std::int64_t>(z);
-    nenner_ = static_cast<std::int64_t>(n);
-    gekuerzt_ = true;
+    if (!int128::passtIn64Bit(z) || !int128::passtIn64Bit(n)) return std::nullopt;
+    return std::pair{static_cast<std::int64_t>(z), static_cast<std::int64_t>(n)};
+}
+
+}  // namespace
+
+void RationalNumber::uebernehme(const Breit& zaehler, const Breit& nenner) {
+    setze(kuerze(zaehler.wert, nenner.wert));
 }
 
 void RationalNumber::uebernehme(const Exakt& zaehler, const Exakt& nenner) {
-    if (nenner.wert == 0) {
+    setze(kuerze(zaehler.wert, nenner.wert));
+}
+
+void RationalNumber::setze(const std::optional<std::pair<std::int64_t, std::int64_t>>& gekuerzt) {
+    if (!gekuerzt) {
         wertUngueltig_ = true;
         return;
     }
-    Int256 z = nenner.wert < 0 ? Int256(-zaehler.wert) : zaehler.wert;
-    Int256 n = nenner.wert < 0 ? Int256(-nenner.wert) : nenner.wert;
-    if (z == 0) {
-        if (!int128::passtIn64Bit(n)) n = 1;
-    } else {
-        const Int256 teiler = gcd(z, n);
-        z /= teiler;
-        n /= teiler;
-    }
-    if (!int128::passtIn64Bit(z) || !int128::passtIn64Bit(n)) {
-        wertUngueltig_ = true;
-        return;
-    }
-    uebernehme(Breit{static_cast<Int128>(z)}, Breit{static_cast<Int128>(n)});
+    zaehler_ = gekuerzt->first;
+    nenner_ = gekuerzt->second;
+    gekuerzt_ = true;
 }
 
 RationalNumber::RationalNumber(std::int32_t zaehler, std::int32_t nenner) : zaehler_(zaehler), nenner_(nenner) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace vindelrules_39_0 {
 
@@ -102,6 +104,8 @@ private:
     /// does not fit 64 bits or the denominator is zero.
     void uebernehme(const Breit& zaehler, const Breit& nenner);
     void uebernehme(const Exakt& zaehler, const Exakt& nenner);
+    /// Takes a numerator and denominator in lowest terms, or becomes invalid when there are none.
+    void setze(const std::optional<std::pair<std::int64_t, std::int64_t>>& gekuerzt);
     /// this + vorzeichen × rechts, for vorzeichen 1 or -1.
     RationalNumber& addiere(const RationalNumber& rechts, int vorzeichen);
 
