@@ -2,7 +2,6 @@
 
 #include <boost/date_time/posix_time/posix_time_types.hpp>
 #include <stdexcept>
-#include <string>
 
 namespace vindelrules_39_0 {
 
@@ -27,20 +26,6 @@ std::string_view ValidierungsModus::pruefungsartName(std::int32_t pruefungsart) 
 
 std::string_view ValidierungsModus::regelartName(std::int32_t regelart) {
     return nameIn(kRegelarten, regelart);
-}
-
-void ValidierungsModus::setPruefungsart(std::int32_t pruefungsart) {
-    if (pruefungsartName(pruefungsart).empty()) {
-        throw std::invalid_argument("Ungueltige Pruefungsart " + std::to_string(pruefungsart));
-    }
-    pruefungsart_ = pruefungsart;
-}
-
-void ValidierungsModus::setRegelart(std::int32_t regelart) {
-    if (regelartName(regelart).empty()) {
-        throw std::invalid_argument("Ungueltige Regelart " + std::to_string(regelart));
-    }
-    regelart_ = regelart;
 }
 
 void ValidierungsModus::setAktuellesDatumFuerTest(const boost::posix_time::ptime& jetzt) {

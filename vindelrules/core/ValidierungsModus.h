@@ -43,13 +43,13 @@ public:
     const DarstellungsInformation& getDarstellungsInformation() const noexcept { return darstellungsInformation_; }
     void setDarstellungsInformation(const DarstellungsInformation& info) { darstellungsInformation_ = info; }
 
+    /// Any value is kept; past the formal check, one without a name lets the rules run as a full check does.
     std::int32_t getPruefungsart() const noexcept { return pruefungsart_; }
-    /// Throws std::invalid_argument for a value that is not a check kind.
-    void setPruefungsart(std::int32_t pruefungsart);
+    void setPruefungsart(std::int32_t pruefungsart) noexcept { pruefungsart_ = pruefungsart; }
 
+    /// Any value is kept; a rule set refuses one without a name when it is asked to run its rules.
     std::int32_t getRegelart() const noexcept { return regelart_; }
-    /// Throws std::invalid_argument for a value that is not a rule kind.
-    void setRegelart(std::int32_t regelart);
+    void setRegelart(std::int32_t regelart) noexcept { regelart_ = regelart; }
 
     /// The moment that rules take as now; its date is today's date for the rules.
     const boost::posix_time::ptime& getAktuellesDatumFuerTest() const noexcept { return aktuellesDatumFuerTest_; }

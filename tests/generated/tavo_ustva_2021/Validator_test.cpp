@@ -98,6 +98,31 @@ TEST(Validator, AFailedCheckIsLoggedAndPassedOn) {
     }
 }
 
+TEST(Validator, ARuleKindWithoutRunnerEndsTheCheckAfterTheFormalEntries) {
+    const DatenImpl daten = nutzdaten(mit(voranmeldung(), {{"Erstellungsdatum", "2021-04-08"}}));
+    const vindelrules_39_0::RtExternalIdentifier feld("/Anmeldungssteuern/Erstellungsdatum", {1, 1},
+                                                      vindelrules_39_0::NUMBER_NONE);
+    for (const bool teilweise : {false, true}) {
+        const std::string operation = teilweise ? "check" : "checkAll";
+        Ergebnisse ergebnisse;
+        const Protokoll protokoll;
+        try {
+            if (teilweise) {
+                validator().check(&daten, {&feld}, {}, &ergebnisse, modus(3), &protokoll);
+            } else {
+                validator().checkAll(&daten, {}, &ergebnisse, modus(3), &protokoll);
+            }
+            ADD_FAILURE() << operation << ": no exception";
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "Regelart 3 wird nicht unterstuetzt.") << operation;
+        }
+        EXPECT_EQ(regeln(ergebnisse.eintraege), std::vector<std::string>{"formalePruefung"}) << operation;
+        EXPECT_EQ(protokoll.fehlerZeilen,
+                  std::vector<std::string>{"Unerwarteter Fehler in Validator_tavo_ustva_2021::" + operation +
+                                           "(): Regelart 3 wird nicht unterstuetzt."});
+    }
+}
+
 TEST(Validator, ConcurrentFirstCallsGiveTheResultsOfASingleOne) {
     const Werte werte = fehlerhaft();
     const VRValidator_tavo_ustva_2021 frisch;

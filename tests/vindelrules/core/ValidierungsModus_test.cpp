@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/date_time/posix_time/posix_time.hpp>
+#include <cstdint>
 #include <stdexcept>
 
 #include "vindelrules/core/IDefdatenSteuernummer.h"
@@ -65,13 +66,20 @@ TEST(ValidierungsModus, CopyKeepsEveryField) {
     EXPECT_EQ(zweite.getAktuellesDatumFuerTest(), time_from_string("2021-05-10 08:30:15"));
 }
 
-TEST(ValidierungsModus, RefusesValuesWithoutMeaning) {
+TEST(ValidierungsModus, KeepsAnyKindButRefusesAMomentWithoutValue) {
     ValidierungsModus modus;
-    EXPECT_THROW(modus.setPruefungsart(3), std::invalid_argument);
-    EXPECT_THROW(modus.setRegelart(-1), std::invalid_argument);
+    modus.setPruefungsart(3);
+    modus.setRegelart(-1);
+    EXPECT_EQ(modus.getPruefungsart(), 3);
+    EXPECT_EQ(modus.getRegelart(), -1);
+    modus.setPruefungsart(INT32_MIN);
+    modus.setRegelart(INT32_MAX);
+    EXPECT_EQ(modus.getPruefungsart(), INT32_MIN);
+    EXPECT_EQ(modus.getRegelart(), INT32_MAX);
+
+    const ptime vorher = modus.getAktuellesDatumFuerTest();
     EXPECT_THROW(modus.setAktuellesDatumFuerTest(ptime()), std::invalid_argument);
-    EXPECT_EQ(modus.getPruefungsart(), ValidierungsModus::gesamtPruefung);
-    EXPECT_EQ(modus.getRegelart(), ValidierungsModus::ALLE);
+    EXPECT_EQ(modus.getAktuellesDatumFuerTest(), vorher);
 }
 
 TEST(ValidierungsModus, NamesKindsAsTheDumpWritesThem) {

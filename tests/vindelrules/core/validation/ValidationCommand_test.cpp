@@ -80,6 +80,9 @@ TEST_F(ValidationCommandTest, TheGateDecidesByCheckKindAndTheErrorsThatAreNotTes
         {ValidierungsModus::gesamtPruefungMitAbbruchBeiFormalenFehlern, "Max", "01234567888", regeln, nullptr},
         {ValidierungsModus::gesamtPruefungMitAbbruchBeiFormalenFehlern, "Max", "86095742719", regeln, nullptr},
         {ValidierungsModus::gesamtPruefung, "", "01234567888", regeln, nullptr},
+        // A check kind without a name stops nowhere, as the full check does.
+        {3, "", "01234567888", regeln, nullptr},
+        {-1, "", "86095742719", regeln, nullptr},
     };
     for (const auto& fall : faelle) {
         regelwerk.aufrufe.clear();
