@@ -6,6 +6,7 @@
 
 #include "generated/tavo_ustva_2021/Meta_tavo_ustva_2021.h"
 #include "tests/generated/tavo_ustva_2021/support/Pruefung.h"
+#include "vindelrules/core/Exceptions.h"
 
 using namespace tavo_ustva_2021;
 using namespace tavo_ustva_2021::testing;
@@ -120,6 +121,35 @@ TEST(Validator, ARuleKindWithoutRunnerEndsTheCheckAfterTheFormalEntries) {
         EXPECT_EQ(protokoll.fehlerZeilen,
                   std::vector<std::string>{"Unerwarteter Fehler in Validator_tavo_ustva_2021::" + operation +
                                            "(): Regelart 3 wird nicht unterstuetzt."});
+    }
+}
+
+TEST(Validator, ACheckWithoutDataSetIsRefusedLoggedAndRecorded) {
+    const vindelrules_39_0::RtExternalIdentifier feld("/Anmeldungssteuern/Erstellungsdatum", {1, 1},
+                                                      vindelrules_39_0::NUMBER_NONE);
+    const std::string text = "Der Validierung wurde kein Datensatz uebergeben.";
+    for (const bool teilweise : {false, true}) {
+        for (const bool debug : {false, true}) {
+            const std::string operation = teilweise ? "check" : "checkAll";
+            Ergebnisse ergebnisse;
+            const Protokoll protokoll(debug);
+            try {
+                if (teilweise) {
+                    validator().check(nullptr, {&feld}, {}, &ergebnisse, modus(ValidierungsModus::ALLE), &protokoll);
+                } else {
+                    validator().checkAll(nullptr, {}, &ergebnisse, modus(ValidierungsModus::ALLE), &protokoll);
+                }
+                ADD_FAILURE() << operation << ": no exception";
+            } catch (const vindelrules_39_0::VindelRulesException& e) {
+                EXPECT_EQ(e.what(), text) << operation;
+                EXPECT_EQ(e.datenart(), "UStVA");
+            }
+            EXPECT_TRUE(ergebnisse.eintraege.empty()) << operation;
+            EXPECT_EQ(protokoll.fehlerZeilen, std::vector<std::string>{"Unerwarteter Fehler in "
+                                                                       "Validator_tavo_ustva_2021::" +
+                                                                       operation + "(): " + text});
+            EXPECT_EQ(protokoll.debugZeilen.empty(), !debug) << operation;
+        }
     }
 }
 

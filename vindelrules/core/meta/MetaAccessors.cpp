@@ -98,4 +98,8 @@ void werfeValidatorException(const IMetaDataValidierung& meta, const std::string
     throw ValidatorException(meta.getAnwendung(), versionsText(meta), meta.getDatenart(), text);
 }
 
+void werfeVindelRulesException(const IMetaDataValidierung& meta, const std::string& text) {
+    throw VindelRulesException(meta.getAnwendung(), versionsText(meta), meta.getDatenart(), text);
+}
+
 }  // namespace vindelrules_39_0

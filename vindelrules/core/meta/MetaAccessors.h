@@ -46,5 +46,7 @@ bool hatUSBIndexFelder(const IMetaDataValidierung& meta);
 const std::string& versionsText(const IMetaDataValidierung& meta);
 /// Throws ValidatorException with the text and the data type's application, version text and name.
 [[noreturn]] void werfeValidatorException(const IMetaDataValidierung& meta, const std::string& text);
+/// Throws VindelRulesException with the text and the data type's application, version text and name.
+[[noreturn]] void werfeVindelRulesException(const IMetaDataValidierung& meta, const std::string& text);
 
 }  // namespace vindelrules_39_0

@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "vindelrules/core/check/IndexVectors.h"
+#include "vindelrules/core/meta/MetaAccessors.h"
+#include "vindelrules/core/text/Strings.h"
 #include "vindelrules/core/validation/ValidationCommand.h"
 #include "vindelrules/model/IMetaDataValidierung.h"
 
@@ -34,6 +37,13 @@ std::set<RtInternalIdentifier> ValidationCommand::relevanteFelder(const Identifi
             continue;
         }
         const RtInternalIdentifier identifier = kontext_.toInternal(feld);
+        // Each index names an instance at one part of the path; a further one names nothing.
+        const std::size_t teile = countChar(meta_->getPfadName(identifier.getName()), '/');
+        if (identifier.getIndices().size() > teile) {
+            werfeVindelRulesException(*meta_, "Anzahl der Indizes fuer das geaenderte Feld " + feld.getName() +
+                                                  " ist " + std::to_string(identifier.getIndices().size()) +
+                                                  ", sein Pfad hat nur " + std::to_string(teile) + " Teile.");
+        }
         std::set<std::string> hinzugefuegt;
         if (istFeld) {
             relevant.insert(identifier);

@@ -1,11 +1,22 @@
 #include "vindelrules/core/validation/ValidationCommand.h"
 
 #include "vindelrules/core/controller/MainValidatorController.h"
+#include "vindelrules/core/meta/MetaAccessors.h"
 
 namespace vindelrules_39_0 {
 
+namespace {
+
+/// A run without a data set has nothing to check; it is refused before anything is stored or reported.
+void pruefeDaten(const IDaten* daten, const IMetaDataValidierung& meta) {
+    if (daten == nullptr) werfeVindelRulesException(meta, "Der Validierung wurde kein Datensatz uebergeben.");
+}
+
+}  // namespace
+
 void ValidationCommand::checkAll(const IDaten* daten, const ApplikationsBedingungen& applikationsbedingungen,
                                  IErgebnis* ergebnis) {
+    pruefeDaten(daten, *meta_);
     const auto start = logger_.now();
     kontext_.setApplikationsBedingungen(applikationsbedingungen);
     kontext_.setDaten(daten);
@@ -21,6 +32,7 @@ void ValidationCommand::checkAll(const IDaten* daten, const ApplikationsBedingun
 
 void ValidationCommand::check(const IDaten* daten, const IdentifierSet& geaenderteFelder,
                               const ApplikationsBedingungen& applikationsbedingungen, IErgebnis* ergebnis) {
+    pruefeDaten(daten, *meta_);
     const auto start = logger_.now();
     kontext_.setDaten(daten);
     kontext_.setApplikationsBedingungen(applikationsbedingungen);

@@ -141,10 +141,13 @@ std::string ValidatorCallContext::testfall() const {
     xml += "/>";
 
     xml += "<Daten>";
-    for (auto werte = daten_->iterator(); werte->hasNext(); werte->next()) {
-        xml += "<Feld";
-        attribut(xml, "name", identifierText(werte->getIdentifier()));
-        xml += "/>";
+    // A call without a data set is refused by the run; its record is still written, with no values.
+    if (daten_ != nullptr) {
+        for (auto werte = daten_->iterator(); werte->hasNext(); werte->next()) {
+            xml += "<Feld";
+            attribut(xml, "name", identifierText(werte->getIdentifier()));
+            xml += "/>";
+        }
     }
     xml += "</Daten><Ergebnis>";
     for (const ErgebnisWrapper::Eintrag& eintrag : ergebnis_->getEintraege()) {

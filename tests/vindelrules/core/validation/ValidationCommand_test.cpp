@@ -8,6 +8,7 @@
 
 #include "tests/vindelrules/support/Protokolle.h"
 #include "tests/vindelrules/support/TestDatenart.h"
+#include "vindelrules/core/Exceptions.h"
 #include "vindelrules/core/controller/MainValidatorController.h"
 
 namespace vindelrules_39_0::testing {
@@ -143,6 +144,36 @@ TEST_F(ValidationCommandTest, InstancesOfOneFieldMergeIntoOneEntryWithWildcardsW
            RtExternalIdentifier("/Kopf/Alt", {1, 1}, NUMBER_NONE)});
     EXPECT_EQ(ergebnis.ids(), std::vector<std::string>{"feldUnbekannt"});
     EXPECT_EQ(regelwerk.feldMap, (FeldMap{{"PosWert", RtInternalIdentifier("PosWert", {1, 0, 1}, 0)}}));
+}
+
+TEST_F(ValidationCommandTest, AChangedIdentifierWithMoreIndicesThanItsPathHasPartsIsRefused) {
+    daten.mit("/Anm/Pos/PosWert", {1, 2, 1}, "x", 1).mit("/Kopf/Name", {1, 1}, "");
+    const struct {
+        RtExternalIdentifier feld;
+        const char* text;
+    } faelle[] = {
+        {RtExternalIdentifier("/Kopf/Name", {1, 1, 1}, NUMBER_NONE),
+         "Anzahl der Indizes fuer das geaenderte Feld /Kopf/Name ist 3, sein Pfad hat nur 2 Teile."},
+        {RtExternalIdentifier("/Anm/Pos", {1, 2, 1}, 1),
+         "Anzahl der Indizes fuer das geaenderte Feld /Anm/Pos ist 3, sein Pfad hat nur 2 Teile."},
+    };
+    for (const auto& fall : faelle) {
+        regelwerk.aufrufe.clear();
+        ergebnis = ErgebnisProtokoll();
+        try {
+            check({fall.feld, RtExternalIdentifier("/Kopf/Alt", {1, 1}, NUMBER_NONE)});
+            ADD_FAILURE() << fall.text;
+        } catch (const VindelRulesException& e) {
+            EXPECT_STREQ(e.what(), fall.text);
+            EXPECT_EQ(e.datenart(), "TestArt");
+        }
+        EXPECT_TRUE(ergebnis.ids().empty()) << fall.text;
+        EXPECT_TRUE(regelwerk.aufrufe.empty()) << fall.text;
+    }
+
+    // As many indices as parts: the field is checked.
+    check({RtExternalIdentifier("/Anm/Pos/PosWert", {1, 2, 1}, 1)});
+    EXPECT_EQ(ergebnis.ids(), std::vector<std::string>{"zahlHatUngueltigeZeichen"});
 }
 
 TEST_F(ValidationCommandTest, AChangeForAllNumbersIsNotedOnItsFields) {
