@@ -32,7 +32,8 @@ inline constexpr char KEY_Feldnamen_Eindeutig[] = "Feldnamen_Eindeutig";        
 inline constexpr char KEY_MitOberflaeche[] = "MitOberflaeche";                    // bool
 inline constexpr char KEY_Teilgenerierung[] = "Teilgenerierung";                  // bool
 inline constexpr char KEY_AdditivPflichtfeld[] = "AdditivPflichtfeld";            // std::vector<MetaLokalePflichtInfo>
-// parameter: an IdentifierSet; answers the mandatory fields as std::vector<RtExternalIdentifier>
+// parameter: an IdentifierSet or a std::set<const IIdentifier*>; answers the mandatory fields as
+// std::vector<RtExternalIdentifier>
 inline constexpr char KEY_PflichtFelder[] = "PflichtFelder";
 inline constexpr char KEY_Jahressteuer[] = "Jahressteuer";  // bool
 inline constexpr char KEY_ZuordnungReferenzierteQuellfelder[] = "ZuordnungReferenzierteQuellfelder";

@@ -79,10 +79,21 @@ std::optional<std::vector<RtExternalIdentifier>> MetaDatenartVZApp::pflichtFelde
 }
 
 boost::any MetaDatenartVZApp::pflichtFelderAntwort(const std::vector<boost::any>& parameter) const {
-    // The request never fails: whatever goes wrong answers the empty value.
     if (parameter.empty()) return {};
+    // A set ordered by pointers is taken in the order of its identifiers' values, so that the answer never
+    // depends on where they live. Any other type is a caller's mistake, which "no mandatory fields" would hide.
     const auto* vorhanden = boost::any_cast<IdentifierSet>(&parameter.front());
-    if (vorhanden == nullptr) return {};
+    IdentifierSet nachWert;
+    if (vorhanden == nullptr) {
+        const auto* zeiger = boost::any_cast<std::set<const IIdentifier*>>(&parameter.front());
+        if (zeiger == nullptr) {
+            throw std::runtime_error(
+                "Falscher Datentyp fuer Parameter (erwartet: IdentifierSet oder std::set<const IIdentifier*>).");
+        }
+        nachWert.insert(zeiger->begin(), zeiger->end());
+        vorhanden = &nachWert;
+    }
+    // Past its type, the request never fails: whatever goes wrong answers the empty value.
     try {
         if (auto ergebnis = pflichtFelderZu(*vorhanden)) return *std::move(ergebnis);
     } catch (const std::exception&) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/any.hpp>
 #include <boost/lexical_cast.hpp>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "tests/vindelrules/model/meta/MiniDatenart.h"
 #include "vindelrules/core/identifiers/RtExternalIdentifier.h"
@@ -84,9 +89,33 @@ TEST_F(LokalePflichtTest, MandatoryFieldsOfTheDataType) {
     EXPECT_THROW(mini_->pflichtFelderZu({&unbekannt}), std::invalid_argument);
 
     EXPECT_TRUE(mini_->getWertParams(KEY_PflichtFelder, {IdentifierSet{&unbekannt}}).empty());
-    EXPECT_TRUE(mini_->getWertParams(KEY_PflichtFelder, {std::string("kein Set")}).empty());
+    EXPECT_TRUE(mini_->getWertParams(KEY_PflichtFelder, {std::set<const IIdentifier*>{&unbekannt}}).empty());
     EXPECT_TRUE(mini_->getWertParams(KEY_PflichtFelder, {}).empty());
-    EXPECT_FALSE(mini_->getWertParams(KEY_PflichtFelder, {IdentifierSet{&code}}).empty());
+}
+
+TEST_F(LokalePflichtTest, MandatoryFieldsAreAskedWithEitherKindOfSetAndNothingElse) {
+    const RtExternalIdentifier code("/Kunde/Code", Indices{2, 1}, NUMBER_NONE);
+    const RtExternalIdentifier name("/Kunde/Name", Indices{2, 1}, NUMBER_NONE);
+    const std::vector<RtExternalIdentifier> erwartet{RtExternalIdentifier("/Kunde/Name", Indices{2, 0}, NUMBER_NONE)};
+    for (const boost::any& menge :
+         {boost::any(IdentifierSet{&code, &name}), boost::any(std::set<const IIdentifier*>{&code, &name})}) {
+        const boost::any antwort = mini_->getWertParams(KEY_PflichtFelder, {menge});
+        ASSERT_FALSE(antwort.empty()) << menge.type().name();
+        EXPECT_EQ(boost::any_cast<std::vector<RtExternalIdentifier>>(antwort), erwartet);
+    }
+
+    for (const boost::any& anderes :
+         {boost::any(std::string("kein Set")), boost::any(std::vector<RtExternalIdentifier>{code}),
+          boost::any(static_cast<const IIdentifier*>(&code))}) {
+        try {
+            mini_->getWertParams(KEY_PflichtFelder, {anderes});
+            ADD_FAILURE() << anderes.type().name();
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(
+                e.what(),
+                "Falscher Datentyp fuer Parameter (erwartet: IdentifierSet oder std::set<const IIdentifier*>).");
+        }
+    }
 }
 
 TEST_F(LokalePflichtTest, LocalRulesOfTheDataTypeTakePart) {
