@@ -26,7 +26,9 @@ public:
 
     /// Throws std::invalid_argument, before anything else, for a non-empty `zusatzdaten` or `vorsatz` and
     /// a null data set; then for an entry that is no field of the model, an entry whose indices do not fit
-    /// its path, and a gap among the instances of a path.
+    /// its path, a gap among the instances of a path, and a value that holds a character which XML 1.0
+    /// cannot hold or bytes that are no UTF-8. A carriage return is escaped as "&#13;", so that it reads
+    /// back as itself.
     std::string& write(std::string& ausgabe, const IDaten* daten, const Zusatzdaten* zusatzdaten,
                        const QXMLWriterParameter& parameter, std::int32_t option) const override;
 

@@ -1,7 +1,9 @@
 #include "vindelrules/xml/QXMLWriterInternal.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
+#include <string>
 
 #include "vindelrules/model/IDaten.h"
 #include "vindelrules/model/MetaWert.h"
@@ -29,6 +31,67 @@ std::vector<std::string> pfadNamen(const IMetaEntity& entity, const char* key) {
         namen.push_back(wertAls<std::string>(*eintrag, KEY_PfadName));
     }
     return namen;
+}
+
+/// The code point of the UTF-8 sequence at `position`, which moves past it; -1 for bytes that are no UTF-8.
+std::int32_t naechsterCodePoint(const std::string& text, std::size_t& position) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char erstes = byte(position);
+    std::size_t laenge = 1;
+    std::int32_t wert = erstes;
+    if (erstes >= 0xF0 && erstes <= 0xF4) {
+        laenge = 4;
+        wert = erstes & 0x07;
+    } else if (erstes >= 0xE0) {
+        laenge = erstes <= 0xEF ? 3 : 0;
+        wert = erstes & 0x0F;
+    } else if (erstes >= 0xC2) {
+        laenge = 2;
+        wert = erstes & 0x1F;
+    } else if (erstes >= 0x80) {
+        laenge = 0;
+    }
+    if (laenge == 0 || position + laenge > text.size()) return -1;
+    for (std::size_t i = 1; i < laenge; ++i) {
+        if ((byte(position + i) & 0xC0) != 0x80) return -1;
+        wert = (wert << 6) | (byte(position + i) & 0x3F);
+    }
+    // Overlong forms and values beyond Unicode are no UTF-8 either.
+    if ((laenge == 3 && wert < 0x800) || (laenge == 4 && (wert < 0x10000 || wert > 0x10FFFF))) return -1;
+    position += laenge;
+    return wert;
+}
+
+/// Whether XML 1.0 can hold the character in a document: tab, line feed, carriage return and every
+/// character from the blank on, except the surrogates, U+FFFE and U+FFFF.
+bool xmlZeichen(std::int32_t codePoint) {
+    if (codePoint < 0x20) return codePoint == '\t' || codePoint == '\n' || codePoint == '\r';
+    return (codePoint < 0xD800 || codePoint > 0xDFFF) && codePoint != 0xFFFE && codePoint != 0xFFFF;
+}
+
+/// Refuses a value that no reader could read back: a character that XML 1.0 cannot hold, or bytes that
+/// are no UTF-8.
+void pruefeXmlText(const std::string& wert, const std::string& pfad) {
+    for (std::size_t position = 0; position < wert.size();) {
+        const std::size_t anfang = position;
+        const std::int32_t codePoint = naechsterCodePoint(wert, position);
+        if (codePoint < 0 || !xmlZeichen(codePoint)) {
+            throw std::invalid_argument("The value of the field identifier '" + pfad +
+                                        "' holds a character that XML 1.0 cannot represent (at byte " +
+                                        std::to_string(anfang) + ").");
+        }
+    }
+}
+
+/// The escaped value, with a carriage return as a character reference: a reader turns a literal one
+/// into a line feed.
+std::string escapeText(const std::string& wert) {
+    std::string escaped = xmlEscape(wert);
+    for (std::size_t position = escaped.find('\r'); position != std::string::npos;
+         position = escaped.find('\r', position)) {
+        escaped.replace(position, 1, "&#13;");
+    }
+    return escaped;
 }
 
 std::string ersterPfadTeil(const std::string& pfad) {
@@ -157,7 +220,8 @@ void QXMLWriterInternal::schreibeKnoten(const Entity& knoten, const IDaten& date
     ausgabe += '>';
     if (knoten.istBewertet()) {
         const std::string wert = daten.getWert(*knoten.getDatenIdentifier());
-        ausgabe += escape_ ? xmlEscape(wert) : wert;
+        pruefeXmlText(wert, knoten.getPfad());
+        ausgabe += escape_ ? escapeText(wert) : wert;
     } else {
         for (const auto& kind : knoten.getKinder()) schreibeKnoten(*kind, daten, ausgabe);
     }

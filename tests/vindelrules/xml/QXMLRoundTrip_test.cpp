@@ -7,10 +7,13 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "tests/support/SourceFile.h"
 #include "tests/vindelrules/xml/QXMLLesung.h"
 #include "tests/vindelrules/xml/QXMLTestDatenart.h"
+#include "vindelrules/model/DatenImpl.h"
+#include "vindelrules/xml/QXMLIdentifierImpl.h"
 #include "vindelrules/xml/QXMLReader.h"
 #include "vindelrules/xml/QXMLWriter.h"
 
@@ -65,6 +68,20 @@ TEST(QXMLRoundTrip, AdvanceReturnSurvivesReadingWritingAndReadingAgain) {
     EXPECT_EQ(zweite.steuerung.version, erste.steuerung.version);
     EXPECT_EQ(zweite.steuerung.art, erste.steuerung.art);
     EXPECT_EQ(zweite.werte(), erste.werte());
+}
+
+TEST(QXMLRoundTrip, LineEndsOfAValueSurviveWritingAndReading) {
+    const auto meta = voranmeldung();
+    DatenImpl daten;
+    const std::string wert = "Zeile 1\r\nZeile 2\rZeile 3\n";
+    daten.setWert(QXMLIdentifierImpl("/Anmeldungssteuern/DatenLieferant/Name", {1, 1, 1}), wert);
+    std::string geschrieben;
+    QXMLWriter(*meta).write(geschrieben, &daten, nullptr, {}, 0);
+
+    Lesung lesung;
+    lesung.lies(geschrieben);
+    EXPECT_THAT(lesung.fehler, IsEmpty());
+    EXPECT_EQ(lesung.werte(), std::vector<std::string>{"/Anmeldungssteuern/DatenLieferant/Name[1,1,1]=" + wert});
 }
 
 }  // namespace

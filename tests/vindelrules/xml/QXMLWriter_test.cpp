@@ -1,5 +1,6 @@
 #include "vindelrules/xml/QXMLWriter.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -111,6 +112,36 @@ TEST(QXMLWriter, EscapesValuesUnlessTheCallerTurnsItOff) {
               std::string(kAntragStart) + "<Datum>a&lt;b&amp;c&quot;&apos;&gt;ä</Datum></Antrag>");
     EXPECT_EQ(schreibe(*meta, eintraege, {.escape = false}),
               std::string(kAntragStart) + "<Datum>a<b&c\"'>ä</Datum></Antrag>");
+}
+
+TEST(QXMLWriter, ACarriageReturnIsWrittenAsAReferenceAndWhatXmlCannotHoldIsRefused) {
+    const auto meta = antrag();
+    EXPECT_EQ(schreibe(*meta, {{"/Antrag/Datum", {1, 1}, "a\r\nb\tc\u20ac\U0001F600"}}),
+              std::string(kAntragStart) + "<Datum>a&#13;\nb\tc\u20ac\U0001F600</Datum></Antrag>");
+
+    const char* const unlesbar[] = {
+        "a\x01b",        // a control character
+        "a\x7F\x1B",     // escape, after a delete that XML allows
+        "\xEF\xBF\xBE",  // U+FFFE
+        "\xED\xA0\x80",  // a surrogate
+        "\xC3",          // a sequence cut short
+        "\xC0\xA0",      // an overlong form
+        "\xFF",          // no UTF-8 at all
+    };
+    for (const char* wert : unlesbar) {
+        for (const bool escape : {true, false}) {
+            const DatenImpl daten = datenAus({{"/Antrag/Zeit", {1, 1}, "1"}, {"/Antrag/Datum", {1, 1}, wert}});
+            std::string ausgabe = "vorher";
+            try {
+                QXMLWriter(*meta).write(ausgabe, &daten, nullptr, {.escape = escape}, 0);
+                ADD_FAILURE() << "accepted: " << wert;
+            } catch (const std::invalid_argument& e) {
+                EXPECT_THAT(e.what(), ::testing::StartsWith("The value of the field identifier '/Antrag/Datum' holds a "
+                                                            "character that XML 1.0 cannot represent"));
+            }
+            EXPECT_EQ(ausgabe, "vorher");
+        }
+    }
 }
 
 TEST(QXMLWriter, AttachmentPartFollowsWithNamespacesOnlyFromSchemaVersionTwo) {
