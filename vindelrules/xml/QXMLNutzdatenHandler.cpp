@@ -4,6 +4,7 @@
 #include <string_view>
 #include <xercesc/sax/SAXParseException.hpp>
 #include <xercesc/sax2/Attributes.hpp>
+#include <xercesc/util/XMLString.hpp>
 
 #include "vindelrules/core/ILogger.h"
 #include "vindelrules/model/IDaten.h"
@@ -235,6 +236,18 @@ void QXMLNutzdatenHandler::externalEntityDecl(const XMLCh* const, const XMLCh* c
 void QXMLNutzdatenHandler::unparsedEntityDecl(const XMLCh* const, const XMLCh* const, const XMLCh* const,
                                               const XMLCh* const) {
     throw QXMLLeseabbruch("Die Nutzdaten duerfen keine Entitaeten deklarieren.");
+}
+
+void QXMLNutzdatenHandler::attributeDecl(const XMLCh* const, const XMLCh* const, const XMLCh* const,
+                                         const XMLCh* const mode, const XMLCh* const) {
+    // Only these two modes declare no value; every other one, the plain default and "#FIXED", gives one.
+    static constexpr XMLCh kImplied[] = {u'#', u'I', u'M', u'P', u'L', u'I', u'E', u'D', 0};
+    static constexpr XMLCh kRequired[] = {u'#', u'R', u'E', u'Q', u'U', u'I', u'R', u'E', u'D', 0};
+    if (mode != nullptr &&
+        (xercesc::XMLString::equals(mode, kImplied) || xercesc::XMLString::equals(mode, kRequired))) {
+        return;
+    }
+    throw QXMLLeseabbruch("Die Nutzdaten duerfen keine Vorgabewerte fuer Attribute deklarieren.");
 }
 
 }  // namespace vindelrules_39_0

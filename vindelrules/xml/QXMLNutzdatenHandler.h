@@ -55,6 +55,9 @@ public:
     void externalEntityDecl(const XMLCh* const name, const XMLCh* const publicId, const XMLCh* const systemId) override;
     void unparsedEntityDecl(const XMLCh* const name, const XMLCh* const publicId, const XMLCh* const systemId,
                             const XMLCh* const notationName) override;
+    // Nor does it give an attribute a default: the value would be read as if the payload had written it.
+    void attributeDecl(const XMLCh* const elementName, const XMLCh* const attributeName, const XMLCh* const type,
+                       const XMLCh* const mode, const XMLCh* const value) override;
 
     bool istDebugAktiv() const noexcept { return debug_; }
 

@@ -276,6 +276,30 @@ TEST(QXMLReader, UnreadablePayloadsEndWithXMLException) {
     EXPECT_THAT(teilweise.werte(), ElementsAre("/Anmeldungssteuern/A[1,1]=1"));
 }
 
+TEST(QXMLReader, ADocumentTypeThatGivesAnAttributeADefaultIsRefused) {
+    const std::string ohneVersion = "<Nutzdaten><Anmeldungssteuern><A>1</A></Anmeldungssteuern></Nutzdaten>";
+    for (const char* deklaration : {"<!ATTLIST Anmeldungssteuern version CDATA \"9\">",
+                                    "<!ATTLIST Anmeldungssteuern version CDATA #FIXED \"9\">"}) {
+        Lesung lesung;
+        try {
+            lesung.lies("<!DOCTYPE Nutzdaten [" + std::string(deklaration) + "]>" + ohneVersion);
+            ADD_FAILURE() << "no exception for " << deklaration;
+        } catch (const XMLException& e) {
+            EXPECT_THAT(e.what(), HasSubstr("Die Nutzdaten duerfen keine Vorgabewerte fuer Attribute deklarieren."));
+        }
+        EXPECT_THAT(lesung.werte(), IsEmpty()) << deklaration;
+    }
+
+    // A declaration that only constrains the document gives no value.
+    Lesung eingeschraenkt;
+    eingeschraenkt.lies(
+        "<!DOCTYPE Nutzdaten [<!ATTLIST Anmeldungssteuern version CDATA #REQUIRED "
+        "art CDATA #IMPLIED>]>" +
+        wurzel("<A>1</A>"));
+    EXPECT_EQ(eingeschraenkt.steuerung.version, "2021");
+    EXPECT_THAT(eingeschraenkt.werte(), ElementsAre("/Anmeldungssteuern/A[1,1]=1"));
+}
+
 TEST(QXMLReader, FailingDestinationAndWrongCallsAreReported) {
     test::Steuerung steuerung;
     RefusingDaten daten;
