@@ -7,6 +7,7 @@
 #include "vindelrules/core/dates/DatumMuster.h"
 #include "vindelrules/core/dates/DatumParser.h"
 #include "vindelrules/core/dates/TeilbekanntesDatum.h"
+#include "vindelrules/core/text/Utf8.h"
 #include "vindelrules/model/DarstellungsInformation.h"
 
 namespace vindelrules_39_0 {
@@ -47,12 +48,12 @@ DatumDarstellung::DatumDarstellung(const DarstellungsInformation& info, std::int
         if (datumTrenner_ == " ") {
             throw UngueltigeDarstellungsInformationException("Datumstrenner darf nicht das Leerzeichen sein");
         }
-        if (datumTrenner_.size() >= 2) {
+        if (utf8Length(datumTrenner_) >= 2) {
             throw UngueltigeDarstellungsInformationException("Datumstrenner darf nur ein Zeichen umfassen ('" +
                                                              datumTrenner_ + "')");
         }
     }
-    if (datumBereichTrenner_ != kNull && datumBereichTrenner_.size() != 1) {
+    if (datumBereichTrenner_ != kNull && utf8Length(datumBereichTrenner_) != 1) {
         throw UngueltigeDarstellungsInformationException("DatumsBereichtrenner darf nur ein Zeichen umfassen");
     }
     const bool mitTrenner = datumTrenner_ != kNull;
@@ -146,19 +147,19 @@ const std::string& DatumDarstellung::bereichTrenner(const std::string& vorgabe) 
 std::int32_t DatumDarstellung::maxDatumLaenge(const std::string& muster) const {
     const std::string anzeige = darstellungsMuster(muster);
     const std::size_t punkt = istTagMonatMitPunkt(anzeige) ? 1 : 0;
-    return static_cast<std::int32_t>(nullenPflichtMuster(anzeige).size() + punkt);
+    return static_cast<std::int32_t>(utf8Length(nullenPflichtMuster(anzeige)) + punkt);
 }
 
 std::int32_t DatumDarstellung::minDatumLaenge(const std::string& muster) const {
-    return static_cast<std::int32_t>(darstellungsMuster(muster).size());
+    return static_cast<std::int32_t>(utf8Length(darstellungsMuster(muster)));
 }
 
 std::int32_t DatumDarstellung::maxBereichLaenge(const std::string& muster, const std::string& vorgabeTrenner) const {
-    return 2 * maxDatumLaenge(muster) + static_cast<std::int32_t>(bereichTrenner(vorgabeTrenner).size());
+    return 2 * maxDatumLaenge(muster) + static_cast<std::int32_t>(utf8Length(bereichTrenner(vorgabeTrenner)));
 }
 
 std::int32_t DatumDarstellung::minBereichLaenge(const std::string& muster, const std::string& vorgabeTrenner) const {
-    return 2 * minDatumLaenge(muster) + static_cast<std::int32_t>(bereichTrenner(vorgabeTrenner).size());
+    return 2 * minDatumLaenge(muster) + static_cast<std::int32_t>(utf8Length(bereichTrenner(vorgabeTrenner)));
 }
 
 }  // namespace vindelrules_39_0

@@ -75,6 +75,8 @@ TEST(Darstellung, InconsistentInformationIsRefused) {
         {{{"DatumTrenner", " "}}, "Datumstrenner darf nicht das Leerzeichen sein"},
         {{{"DatumTrenner", ".."}}, "Datumstrenner darf nur ein Zeichen umfassen ('..')"},
         {{{"DatumBereichTrenner", "--"}}, "DatumsBereichtrenner darf nur ein Zeichen umfassen"},
+        {{{"DatumTrenner", "··"}}, "Datumstrenner darf nur ein Zeichen umfassen ('··')"},
+        {{{"DatumBereichTrenner", "––"}}, "DatumsBereichtrenner darf nur ein Zeichen umfassen"},
         {{{"DatumTrenner", "."}},
          "Wenn fuer einen der Schluessel 'DatumTrenner', 'DatumBereichTrenner' oder 'DatumReihenfolge' ein Wert "
          "spezifiziert wird, muss fuer die anderen Schluessel auch ein Wert spezifiziert werden."},
@@ -132,4 +134,20 @@ TEST(Darstellung, ConvertsDatesAndRanges) {
     EXPECT_EQ(tmj.bereichZuIntern("01.01.2021/31.12.2021", "yyyyMMdd", "-", Jahreswechsel::Keiner),
               "20210101-20211231");
     EXPECT_EQ(tmj.bereichTrenner("-"), "/");
+}
+
+TEST(Darstellung, SeparatorsBeyondAsciiAreOneCharacter) {
+    const Darstellung mittelpunkt(
+        '.', info({{"DatumReihenfolge", "TMJ"}, {"DatumTrenner", "·"}, {"DatumBereichTrenner", "–"}}), 2021);
+    EXPECT_EQ(mittelpunkt.darstellungsMuster("yyyyMMdd"), "dd·MM·yyyy");
+    EXPECT_EQ(mittelpunkt.datumZurDarstellung("20211231", "yyyyMMdd", false), "31·12·2021");
+    EXPECT_EQ(mittelpunkt.datumZuIntern("31·12·2021", "yyyyMMdd", false), "20211231");
+    EXPECT_EQ(mittelpunkt.bereichZurDarstellung("20210101-20211231", "yyyyMMdd", "-"), "01·01·2021–31·12·2021");
+    EXPECT_EQ(mittelpunkt.bereichZuIntern("01·01·2021–31·12·2021", "yyyyMMdd", "-", Jahreswechsel::Keiner),
+              "20210101-20211231");
+    // Lengths count characters, as a caller counts what it types.
+    EXPECT_EQ(mittelpunkt.maxDatumLaenge("yyyyMMdd"), 10);
+    EXPECT_EQ(mittelpunkt.minDatumLaenge("yyyyMMdd"), 10);
+    EXPECT_EQ(mittelpunkt.maxBereichLaenge("yyyyMMdd", "-"), 21);
+    EXPECT_EQ(mittelpunkt.minBereichLaenge("yyyyMMdd", "-"), 21);
 }

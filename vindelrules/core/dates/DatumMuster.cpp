@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "vindelrules/core/text/Strings.h"
+#include "vindelrules/core/text/Utf8.h"
 
 namespace vindelrules_39_0 {
 
@@ -12,18 +13,34 @@ constexpr std::string_view kPartLetters = "ydMHms";
 
 }  // namespace
 
+std::size_t zeichenLaenge(std::string_view text, std::size_t position) {
+    std::size_t naechste = position;
+    utf8NextCodePoint(naechste, text);
+    return naechste > position && naechste <= text.size() ? naechste - position : 1;
+}
+
 std::string trennzeichen(std::string_view muster) {
-    const std::string literal = replaceAllCopy(muster, "'T'", "T");
     std::string separators;
-    for (const char c : literal) {
-        if (kPartLetters.find(c) == std::string_view::npos) separators += c;
+    for (const std::string& zeichen : trennzeichenListe(muster)) separators += zeichen;
+    return separators;
+}
+
+std::vector<std::string> trennzeichenListe(std::string_view muster) {
+    const std::string literal = replaceAllCopy(muster, "'T'", "T");
+    std::vector<std::string> separators;
+    for (std::size_t pos = 0; pos < literal.size();) {
+        const std::size_t laenge = zeichenLaenge(literal, pos);
+        if (laenge > 1 || kPartLetters.find(literal[pos]) == std::string_view::npos) {
+            separators.push_back(literal.substr(pos, laenge));
+        }
+        pos += laenge;
     }
     return separators;
 }
 
 std::string dateFormatLetters(std::string_view muster) {
     const std::size_t pos = muster.find_first_not_of("Mdy");
-    return pos == std::string_view::npos ? std::string() : std::string(1, muster[pos]);
+    return pos == std::string_view::npos ? std::string() : std::string(muster.substr(pos, zeichenLaenge(muster, pos)));
 }
 
 bool fehltJahr(std::string_view muster) {
@@ -55,9 +72,10 @@ std::pair<std::string, std::string> teileAmTrenner(std::string_view text, std::s
         const std::size_t half = text.size() / 2;
         return {std::string(text.substr(0, half)), std::string(text.substr(half))};
     }
-    const std::size_t pos = text.find(trenner.front());
+    const std::string_view zeichen = trenner.substr(0, zeichenLaenge(trenner, 0));
+    const std::size_t pos = text.find(zeichen);
     if (pos == std::string_view::npos) return {std::string(text), std::string(text)};
-    return {std::string(text.substr(0, pos)), std::string(text.substr(pos + 1))};
+    return {std::string(text.substr(0, pos)), std::string(text.substr(pos + zeichen.size()))};
 }
 
 std::size_t musterPosition(std::string_view muster, std::string_view token) {

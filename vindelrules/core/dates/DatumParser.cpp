@@ -105,12 +105,15 @@ std::string expressionFor(std::string_view muster) {
     const std::string literal = replaceAllCopy(muster, "'T'", "T");
     const std::string separators = trennzeichen(muster);
     std::string expression;
-    for (const char c : literal) {
-        if (separators.find(c) != std::string::npos) {
+    for (std::size_t pos = 0; pos < literal.size();) {
+        // A separator is one character, of however many bytes; the expression is matched by characters.
+        const std::size_t laenge = zeichenLaenge(literal, pos);
+        if (laenge > 1 || separators.find(literal[pos]) != std::string::npos) {
             expression += "(.)";
         } else {
-            expression += c;
+            expression += literal[pos];
         }
+        pos += laenge;
     }
     for (const auto& [token, regex] : kExpressions) expression = replaceAllCopy(expression, token, regex);
     return expression;
@@ -138,14 +141,14 @@ std::vector<std::uint16_t> leseWerte(const std::string& text, std::string_view m
     PatternMatcher matcher(pattern, text);
     std::vector<std::uint16_t> values;
     if (!matcher.matches()) return values;
-    const std::string separators = trennzeichen(muster);
+    const std::vector<std::string> separators = trennzeichenListe(muster);
     std::size_t nextSeparator = 0;
     for (std::size_t i = 1; i < matcher.groupCount(); ++i) {
         const std::string group = matcher.group(i);
         if (isDigits(group)) {
             // A group of digits comes from a token, whose expression allows at most four.
             values.push_back(static_cast<std::uint16_t>(std::stoul(group)));
-        } else if (nextSeparator < separators.size() && group.size() == 1 && group[0] == separators[nextSeparator]) {
+        } else if (nextSeparator < separators.size() && group == separators[nextSeparator]) {
             ++nextSeparator;
         } else {
             values.clear();
@@ -205,11 +208,11 @@ std::string format(const pt::ptime& zeitpunkt, std::string_view muster) {
     const greg::date day = zeitpunkt.date();
     const pt::time_duration time = zeitpunkt.time_of_day();
     const std::string order = teilReihenfolge(muster);
-    const std::string separators = trennzeichen(muster);
+    const std::vector<std::string> separators = trennzeichenListe(muster);
 
     std::string text;
     if (order.empty()) {
-        const std::string separator = separators.empty() ? std::string() : separators.substr(0, 1);
+        const std::string separator = separators.empty() ? std::string() : separators.front();
         text = std::to_string(day.day()) + separator + std::to_string(day.month()) + separator +
                std::to_string(day.year());
     } else {
@@ -219,7 +222,7 @@ std::string format(const pt::ptime& zeitpunkt, std::string_view muster) {
             text += teilImText(order[i], day, time);
         }
     }
-    if (!muster.empty() && !separators.empty() && muster.back() == separators.back()) text += separators.back();
+    if (!separators.empty() && endsWith(muster, separators.back())) text += separators.back();
     return text;
 }
 

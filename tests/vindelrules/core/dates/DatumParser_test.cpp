@@ -4,6 +4,9 @@
 
 #include <boost/date_time/posix_time/posix_time.hpp>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "vindelrules/core/dates/DatumMuster.h"
 #include "vindelrules/core/dates/DatumText.h"
@@ -143,6 +146,9 @@ TEST(DatumMuster, PatternTexts) {
     EXPECT_EQ(trennzeichen("yyyy-MM-dd'T'HH:mm:ss"), "--T::");
     EXPECT_EQ(dateFormatLetters("yyyyMMdd"), "");
     EXPECT_EQ(dateFormatLetters("yyyy-MM-dd'T'HH"), "-");
+    // A separator beyond ASCII is one character of several bytes.
+    EXPECT_EQ(trennzeichenListe("dd·MM·yyyy"), (std::vector<std::string>{"·", "·"}));
+    EXPECT_EQ(dateFormatLetters("dd·MM"), "·");
     EXPECT_FALSE(fehltJahr("MM"));
     EXPECT_TRUE(fehltJahr("dd.MM"));
     EXPECT_FALSE(fehltJahr("dd.MM.yyyy"));
@@ -157,6 +163,7 @@ TEST(DatumMuster, PatternTexts) {
     EXPECT_EQ(teileAmTrenner("abcd", ""), Teile("ab", "cd"));
     EXPECT_EQ(teileAmTrenner("abc", ""), Teile("a", "bc"));
     EXPECT_EQ(teileAmTrenner("", "-"), Teile("", ""));
+    EXPECT_EQ(teileAmTrenner("01.01.–31.12.", "–"), Teile("01.01.", "31.12."));
 
     EXPECT_EQ(musterPosition("dd.MM.yyyy", "yyyy"), 6U);
     EXPECT_EQ(musterPosition("dd.MM", "yy"), std::string_view::npos);

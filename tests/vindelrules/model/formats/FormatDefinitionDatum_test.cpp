@@ -179,3 +179,21 @@ TEST(FormatDefinitionDatumBereich, YearChangeAndCallersLayout) {
     EXPECT_EQ(format.konvertiere("20210101-20211231", anzeige, true, nullptr), "01.01.2021/31.12.2021");
     EXPECT_EQ(format.konvertiere("01.01.2021/31.12.2021", anzeige, false, nullptr), "20210101-20211231");
 }
+
+TEST(FormatDefinitionDatumBereich, CallersSeparatorsBeyondAscii) {
+    DarstellungsInformation info;
+    info.set("DatumReihenfolge", "TMJ");
+    info.set("DatumTrenner", "·");
+    info.set("DatumBereichTrenner", "–");
+    const Darstellung anzeige('.', info, 2021);
+
+    const FormatDefinitionDatum datum(kTagesdatum);
+    EXPECT_EQ(keyOf(datum, "31·12·2021", {.darstellung = &anzeige}), "");
+    EXPECT_EQ(keyOf(datum, "31.12.2021", {.darstellung = &anzeige}), "datumFormatFalsch");
+    EXPECT_EQ(datum.konvertiere("31·12·2021", anzeige, false, nullptr), "20211231");
+
+    const FormatDefinitionDatumBereich bereich(FormatDatenDatumBereich{.muster = "yyyyMMdd", .trenner = "-"});
+    EXPECT_EQ(keyOf(bereich, "01·01·2021–31·12·2021", {.darstellung = &anzeige}), "");
+    EXPECT_EQ(keyOf(bereich, "01·01·2021-31·12·2021", {.darstellung = &anzeige}), "datumBereichTrennerFehlt");
+    EXPECT_EQ(bereich.konvertiere("20210101-20211231", anzeige, true, nullptr), "01·01·2021–31·12·2021");
+}
