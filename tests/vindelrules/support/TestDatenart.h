@@ -54,6 +54,9 @@ namespace vindelrules_39_0::testing {
 struct TestDatenartOptionen {
     /// /Anm names UsbNr as its USB index field: the value of UsbNr is the USB of its form.
     bool mitUsbIndexFeld = false;
+    /// A second form /Abg (forms 1 and 2, USB numbers 1 to 3) with the one field AbgNr, /Abg/UsbNr, which is
+    /// its USB index field when `mitUsbIndexFeld` is set.
+    bool mitZweitemUsbFormular = false;
     /// The root group /Ueb with a field of each kind that a value transfer converts between.
     bool mitUebernahmeFeldern = false;
     /// The data type's decimal separator.
@@ -135,6 +138,11 @@ inline std::unique_ptr<MetaDatenartVZApp> baueTestDatenart(const TestDatenartOpt
         feld("LandBetrag", "/Anm/Land/LandBetrag", format(art::kZahl, &kMitVorzeichen)),
     };
     felder[9].indexField = true;
+    if (optionen.mitZweitemUsbFormular) {
+        container.push_back(
+            {.pfad = "/Abg", .maxIndex = 2, .maxUSB = 3, .usbIndexFeld = optionen.mitUsbIndexFeld ? "/Abg/UsbNr" : ""});
+        felder.push_back(feld("AbgNr", "/Abg/UsbNr", format(art::kZahl, &kOhneVorzeichen)));
+    }
     if (optionen.mitUebernahmeFeldern) {
         container.push_back({.pfad = "/Ueb"});
         for (FeldDaten uebernahme : {

@@ -211,8 +211,8 @@ std::int32_t CheckContext::anzahlUsb() const {
     return counter_.hatUsbIndexFelder() ? counter_.getAnzahl() : largestNumber_;
 }
 
-std::string CheckContext::usbText(std::int32_t number, std::int32_t runningNumber) const {
-    const std::optional<std::int32_t> given = counter_.givenNumberOfInstance(number, runningNumber);
+std::string CheckContext::usbText(std::int32_t number, const RtInternalIdentifier* feld) const {
+    const std::optional<std::int32_t> given = counter_.givenNumberOf(number, feld);
     return given ? std::to_string(*given) : "0";
 }
 

@@ -121,9 +121,9 @@ public:
     std::set<std::int32_t> givenNumbersOfForm(const std::string& form) const;
     /// 0 without USB values; else the number of assigned numbers with USB index fields, or the largest number.
     std::int32_t anzahlUsb() const;
-    /// The given number of an assigned one as text, as the form instance with that running number wrote it
-    /// (any form instance for INDEX_ANY); "0" when unknown.
-    std::string usbText(std::int32_t number, std::int32_t runningNumber) const;
+    /// The given number of an assigned one as text, as the form instance of `feld` wrote it (any form
+    /// instance for no field); "0" when unknown.
+    std::string usbText(std::int32_t number, const RtInternalIdentifier* feld) const;
     bool numberAssignedWithoutIndexValue() const noexcept { return counter_.numberAssignedWithoutIndexValue(); }
     IndexCounter& getIndexCounter() noexcept { return counter_; }
     const IndexCounter& getIndexCounter() const noexcept { return counter_; }

@@ -118,12 +118,16 @@ std::int32_t IndexCounter::givenNumber(const std::string& formKey, std::int32_t 
     return found == map->end() ? 1 : found->second;
 }
 
-std::optional<std::int32_t> IndexCounter::givenNumberOfInstance(std::int32_t assigned,
-                                                                std::int32_t runningNumber) const {
+std::optional<std::int32_t> IndexCounter::givenNumberOf(std::int32_t assigned,
+                                                        const RtInternalIdentifier* identifier) const {
     if (const auto found = assignedToGiven_.find(assigned); found != assignedToGiven_.end()) return found->second;
-    const std::string instanz = "$" + std::to_string(runningNumber);
+    if (hatUsbIndexFelder_ && identifier != nullptr) {
+        const auto byKey = assignedToGivenByKey_.find(key(*identifier, true));
+        if (byKey == assignedToGivenByKey_.end()) return std::nullopt;
+        const auto found = byKey->second.find(assigned);
+        return found == byKey->second.end() ? std::nullopt : std::optional(found->second);
+    }
     for (const auto& [formKey, map] : assignedToGivenByKey_) {
-        if (hatUsbIndexFelder_ && runningNumber != INDEX_ANY && !formKey.ends_with(instanz)) continue;
         if (const auto found = map.find(assigned); found != map.end()) return found->second;
     }
     return std::nullopt;

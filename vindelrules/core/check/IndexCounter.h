@@ -39,9 +39,9 @@ public:
     /// As above for the key of a form instance (see `key`).
     std::int32_t givenNumber(const std::string& formKey, std::int32_t assigned) const;
     /// The given number of an assigned one. With USB index fields each form instance numbers its own USBs,
-    /// so the form instance with that running number answers (any that knows it for INDEX_ANY); nothing
-    /// when none does.
-    std::optional<std::int32_t> givenNumberOfInstance(std::int32_t assigned, std::int32_t runningNumber) const;
+    /// so the form instance of `identifier` answers, under the key that `givenNumber` maps back through;
+    /// without them, or with no identifier, whichever form instance knows it. Nothing when none does.
+    std::optional<std::int32_t> givenNumberOf(std::int32_t assigned, const RtInternalIdentifier* identifier) const;
 
     /// How many numbers were assigned.
     std::int32_t getAnzahl() const noexcept { return anzahl_; }

@@ -56,18 +56,20 @@ void MainValidatorController::fuegeFehlerEin(const std::string& fehlerFeld, cons
 void MainValidatorController::meldeAuswertungsfehler(const std::string& fehlerFeld, const IterationState& zustand,
                                                      const std::string& meldungsId, const std::exception& fehler) {
     // The exception's text is not a message of the rule set: a "$" in it is no placeholder.
-    melde(fehlerFeld, zustand, meldungsId, ART_WERTFEHLER, kAuswertungsfehler + std::string(fehler.what()));
+    melde(instantiateTemplateDefault(fehlerFeld, zustand), zustand, meldungsId, ART_WERTFEHLER,
+          kAuswertungsfehler + std::string(fehler.what()));
 }
 
 void MainValidatorController::meldeFehler(const std::string& fehlerFeld, const IterationState& zustand,
                                           const std::string& meldungsId, std::int32_t art, const std::string& meldung) {
-    melde(fehlerFeld, zustand, meldungsId, art, ersetzePlatzhalter(zustand, meldung));
+    const RtInternalIdentifier feld = instantiateTemplateDefault(fehlerFeld, zustand);
+    melde(feld, zustand, meldungsId, art, ersetzePlatzhalter(zustand, meldung, &feld));
 }
 
-void MainValidatorController::melde(const std::string& fehlerFeld, const IterationState& zustand,
+void MainValidatorController::melde(const RtInternalIdentifier& fehlerFeld, const IterationState& zustand,
                                     const std::string& meldungsId, std::int32_t art, const std::string& text) {
     CheckContext& kontext = getKontext();
-    RtExternalIdentifier feld = kontext.toExternal(instantiateTemplateDefault(fehlerFeld, zustand));
+    RtExternalIdentifier feld = kontext.toExternal(fehlerFeld);
     if (!kennungsModus_ && !zustand.indices().empty()) feld.setNumber(zustand.index(0));
 
     const std::set<RtExternalIdentifier> referenziert = sammleReferenzfelder(zustand, regelName_);

@@ -57,8 +57,11 @@ public:
     void meldeFehler(const std::string& fehlerFeld, const IterationState& zustand, const std::string& meldungsId,
                      std::int32_t art, const std::string& meldung);
 
-    /// The message with its placeholders resolved for the loop state.
-    std::string ersetzePlatzhalter(const IterationState& zustand, const std::string& meldung) const;
+    /// The message with its placeholders resolved for the loop state. "#Usb" names the USB as the form
+    /// instance of `fehlerFeld`, the field reported in that state, wrote it; without one, as whichever form
+    /// instance knows its number.
+    std::string ersetzePlatzhalter(const IterationState& zustand, const std::string& meldung,
+                                   const RtInternalIdentifier* fehlerFeld = nullptr) const;
     /// The fields that the rule refers to, as the data set names them, for the loop state.
     std::set<RtExternalIdentifier> sammleReferenzfelder(const IterationState& zustand,
                                                         const std::string& regelName) const;
@@ -81,10 +84,11 @@ public:
     bool getKennungsModus() const noexcept { return kennungsModus_; }
 
 private:
-    /// Reports a text whose placeholders are resolved already.
-    void melde(const std::string& fehlerFeld, const IterationState& zustand, const std::string& meldungsId,
+    /// Reports a text whose placeholders are resolved already, for the error field's identifier in the state.
+    void melde(const RtInternalIdentifier& fehlerFeld, const IterationState& zustand, const std::string& meldungsId,
                std::int32_t art, const std::string& text);
-    std::string loesePlatzhalterAuf(const IterationState& zustand, const std::string& platzhalter) const;
+    std::string loesePlatzhalterAuf(const IterationState& zustand, const std::string& platzhalter,
+                                    const RtInternalIdentifier* fehlerFeld) const;
     std::string loeseIndexPlatzhalterAuf(const IterationState& zustand, const std::string& t) const;
     std::string loeseFeldPlatzhalterAuf(const IterationState& zustand, const std::string& t) const;
 

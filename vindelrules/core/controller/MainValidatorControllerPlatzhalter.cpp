@@ -77,8 +77,8 @@ RtIdentifierTemplate templateAus(const std::string& text, const std::string& pla
 
 }  // namespace
 
-std::string MainValidatorController::ersetzePlatzhalter(const IterationState& zustand,
-                                                        const std::string& meldung) const {
+std::string MainValidatorController::ersetzePlatzhalter(const IterationState& zustand, const std::string& meldung,
+                                                        const RtInternalIdentifier* fehlerFeld) const {
     if (meldung.find('$') == std::string::npos) return meldung;
     std::string ergebnis;
     std::size_t anfang = 0;
@@ -86,7 +86,7 @@ std::string MainValidatorController::ersetzePlatzhalter(const IterationState& zu
     while (true) {
         const std::size_t ende = meldung.find('$', anfang);
         const std::string teil = meldung.substr(anfang, ende == std::string::npos ? std::string::npos : ende - anfang);
-        ergebnis += platzhalter ? loesePlatzhalterAuf(zustand, teil) : teil;
+        ergebnis += platzhalter ? loesePlatzhalterAuf(zustand, teil, fehlerFeld) : teil;
         if (ende == std::string::npos) break;
         anfang = ende + 1;
         platzhalter = !platzhalter;
@@ -94,8 +94,8 @@ std::string MainValidatorController::ersetzePlatzhalter(const IterationState& zu
     return ergebnis;
 }
 
-std::string MainValidatorController::loesePlatzhalterAuf(const IterationState& zustand,
-                                                         const std::string& platzhalter) const {
+std::string MainValidatorController::loesePlatzhalterAuf(const IterationState& zustand, const std::string& platzhalter,
+                                                         const RtInternalIdentifier* fehlerFeld) const {
     if (platzhalter.empty()) return "$";
     const std::size_t von = platzhalter.find_first_not_of(' ');
     const std::string t =
@@ -107,16 +107,14 @@ std::string MainValidatorController::loesePlatzhalterAuf(const IterationState& z
         if (person == 2) return "Ehefrau/Person B";
         fehlerhafterPlatzhalter(t, "keine Bezeichnung fuer die Person " + std::to_string(person));
     }
-    if (t == "#Usb") {
-        // The USB as the root instance's own form instance wrote it; a loop over numbers only has none.
-        const std::int32_t lfdNr = zustand.indices().size() > 1 ? zustand.indices()[1] : INDEX_ANY;
-        return getKontext().usbText(stufeDes(zustand, 0, t), lfdNr);
-    }
-    // The meta data refuses a field it does not know with std::invalid_argument, which no rule body catches.
+    // Each form instance numbers its own USBs: the reported field's instance tells which one is meant.
+    if (t == "#Usb") return getKontext().usbText(stufeDes(zustand, 0, t), fehlerFeld);
+    // The meta data refuses a field it does not know with std::invalid_argument, and a level beyond the loop
+    // state is std::out_of_range; a rule body catches neither.
     try {
         if (beginntMit(t, "#")) return loeseIndexPlatzhalterAuf(zustand, t);
         return loeseFeldPlatzhalterAuf(zustand, t);
-    } catch (const std::invalid_argument& e) {
+    } catch (const std::logic_error& e) {
         fehlerhafterPlatzhalter(t, e.what());
     }
 }

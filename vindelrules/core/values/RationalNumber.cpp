@@ -81,8 +81,12 @@ RationalNumber::RationalNumber(const std::string& text) {
         if (zeichen == '0') {
             ++(nachkomma ? nullenNachTrenner : nullenVorTrenner);
         } else if (zeichen >= '1' && zeichen <= '9') {
+            // Below the bound before each step, the numerator cannot wrap the 256 bits.
+            for (std::size_t i = 0; i < nullenVorTrenner + nullenNachTrenner && !zuGross; ++i) {
+                zaehler *= 10;
+                zuGross = zaehler > grenze;
+            }
             if (zuGross) continue;
-            for (std::size_t i = 0; i < nullenVorTrenner + nullenNachTrenner && zaehler <= grenze; ++i) zaehler *= 10;
             zaehler = zaehler * 10 + (zeichen - '0');
             stellen += nullenNachTrenner + (nachkomma ? 1 : 0);
             nullenVorTrenner = nullenNachTrenner = 0;

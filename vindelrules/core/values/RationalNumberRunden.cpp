@@ -47,6 +47,8 @@ RationalNumber RationalNumber::runde(std::int32_t kommastellen, std::int32_t art
     RationalNumber ergebnis(*this);
     if (isInvalid()) return ergebnis;
     if (kommastellen > kGerechneteStellen) {
+        // A zero of so many places has a denominator too wide to keep.
+        if (zaehler_ == 0) return RationalNumber();
         // Two fractions whose denominators fit 64 bits differ by more than 10^-38, so a value rounded to more
         // places fits only when the rounding leaves it as it is.
         if (!endetNach(nenner_, kommastellen)) ergebnis.setUngueltig();

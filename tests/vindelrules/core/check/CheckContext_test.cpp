@@ -54,8 +54,8 @@ TEST_F(CheckContextTest, UsbNumbersAreRenumberedDenselyInOrderOfAppearanceAndMap
     EXPECT_EQ(k.toExternal(id("PosWert", {2, 1, 1}, 2)), RtExternalIdentifier("/Anm/Pos/PosWert", {2, 1, 1}, 1));
     EXPECT_EQ(k.toExternal(id("Betrag", {1, 1}, INDEX_ANY)), RtExternalIdentifier("/Anm/Betrag", {1, 1}, 0));
     EXPECT_EQ(k.toExternal(id("Name", {1, 1}, NUMBER_NONE)), RtExternalIdentifier("/Kopf/Name", {1, 1}, NUMBER_NONE));
-    EXPECT_EQ(k.usbText(1, 1), "3");
-    EXPECT_EQ(k.usbText(7, 1), "0");
+    EXPECT_EQ(k.usbText(1, nullptr), "3");
+    EXPECT_EQ(k.usbText(7, nullptr), "0");
     EXPECT_EQ(k.anzahlUsb(), 2);
     EXPECT_EQ(k.givenNumbersOfForm("Anm"), (std::set<std::int32_t>{1, 3}));
 }

@@ -67,11 +67,36 @@ TEST_F(MeldungenUsbIndexTest, TheUsbIsThatOfTheRootInstancesOwnForm) {
     // Form 1 holds USBs 1 and 2 with the index values 7 and 9, form 2 its USB 1 with the index value 9.
     daten.mit("/Anm/UsbNr", {1, 1}, "7", 1).mit("/Anm/UsbNr", {1, 1}, "9", 2).mit("/Anm/UsbNr", {2, 1}, "9", 1);
     MainValidatorController& ctl = lauf();
-    const IterationState nummer9Formular2{{2, 2, 1}, ""};
     EXPECT_EQ(kontext().toExternal(id("UsbNr", {2, 1}, 2)), RtExternalIdentifier("/Anm/UsbNr", {2, 1}, 1));
-    EXPECT_EQ(ctl.ersetzePlatzhalter(nummer9Formular2, "$#Usb$"), "1");
-    EXPECT_EQ(ctl.ersetzePlatzhalter(IterationState({2, 1, 1}, ""), "$#Usb$"), "2");
-    EXPECT_EQ(ctl.ersetzePlatzhalter(IterationState({1, 1, 1}, ""), "$#Usb$"), "1");
+    ctl.beginneRegel("/Anm/UsbNr_Regel", MainValidatorController::kRegelartFehler, 0);
+    for (const IterationState& schritt :
+         {IterationState({2, 2, 1}, ""), IterationState({2, 1, 1}, ""), IterationState({1, 1, 1}, "")}) {
+        ctl.fuegeFehlerEin("UsbNr", schritt, "1", "USB $#Usb$");
+    }
+    ASSERT_EQ(ergebnis.berichte.size(), formaleFehler + 3);
+    EXPECT_EQ(ergebnis.berichte[formaleFehler].text, "USB 1");  // number 9 in form 2
+    EXPECT_EQ(ergebnis.berichte[formaleFehler + 1].text, "USB 2");
+    EXPECT_EQ(ergebnis.berichte[formaleFehler + 2].text, "USB 1");
+}
+
+class MeldungenZweiUsbFormulareTest : public ControllerTest {
+protected:
+    MeldungenZweiUsbFormulareTest()
+        : ControllerTest(TestDatenartOptionen{.mitUsbIndexFeld = true, .mitZweitemUsbFormular = true}) {}
+};
+
+TEST_F(MeldungenZweiUsbFormulareTest, TheUsbIsThatOfTheReportedFieldsOwnForm) {
+    // Both forms give their first instance the index value 9: as USB 1 in /Anm, as USB 2 in /Abg.
+    daten.mit("/Anm/UsbNr", {1, 1}, "9", 1).mit("/Abg/UsbNr", {1, 1}, "9", 2);
+    MainValidatorController& ctl = lauf();
+    const IterationState ersteInstanz{{1, 1, 1}, ""};
+    ctl.beginneRegel("/Anm/UsbNr_Regel", MainValidatorController::kRegelartFehler, 0);
+    ctl.fuegeFehlerEin("UsbNr", ersteInstanz, "1", "USB $#Usb$");
+    ctl.beginneRegel("/Abg/AbgNr_Regel", MainValidatorController::kRegelartFehler, 0);
+    ctl.fuegeFehlerEin("AbgNr", ersteInstanz, "2", "USB $#Usb$");
+    ASSERT_EQ(ergebnis.berichte.size(), formaleFehler + 2);
+    EXPECT_EQ(ergebnis.berichte[formaleFehler].text, "USB 1");
+    EXPECT_EQ(ergebnis.berichte[formaleFehler + 1].text, "USB 2");
 }
 
 TEST_F(MeldungenTest, SemanticIndicesNameTheGroupInstanceByTheValueOfItsIndexField) {
@@ -85,8 +110,9 @@ TEST_F(MeldungenTest, SemanticIndicesNameTheGroupInstanceByTheValueOfItsIndexFie
 
 TEST_F(MeldungenTest, APlaceholderNamingWhatDoesNotExistIsAFaultOfTheRule) {
     lauf();
-    const char* faelle[] = {"a$b",     "$#7$", "$#-2$", "$#LfdNr.AnlageNBez$ ", "$#99999999999$", "$index(Betrag$",
-                            "$#Kein@$"};
+    const char* faelle[] = {
+        "a$b",      "$#7$",          "$#-2$", "$#LfdNr.AnlageNBez$ ", "$#99999999999$", "$index(Betrag$",
+        "$#Kein@$", "$Betrag@e@e@e$"};
     const IterationState kurz{{1, 3}, ""};
     for (const char* meldung : faelle) EXPECT_THROW(aufgeloest(meldung, kurz), std::runtime_error) << meldung;
     EXPECT_THROW(aufgeloest("$#3+1$", IterationState()), std::runtime_error);

@@ -144,6 +144,8 @@ TEST(RationalNumber, OverflowGivesInvalidNotWrapped) {
 TEST(RationalNumber, OnlyAReducedValueThatDoesNotFitIsInvalid) {
     const std::string achtzehnNullen = "1" + std::string(18, '0');
     const std::string nullen46 = "1." + std::string(46, '0');
+    // 76 digits just below 2^250: one more digit after held-back zeros would wrap 256 bits.
+    const std::string nahe2hoch250 = "1157920892373161954235709850086879078532699846656405640394575840079131296400";
     struct Case {
         const char* beschreibung;
         RationalNumber wert;
@@ -165,6 +167,9 @@ TEST(RationalNumber, OnlyAReducedValueThatDoesNotFitIsInvalid) {
          "1/1125899906842624"},
         {"1/3 rounded to 19 places", RationalNumber(1, 3).runde(19, 0), "Ungueltiger Wert"},
         {"1/3 rounded to 40 places", RationalNumber(1, 3).runde(40, 0), "Ungueltiger Wert"},
+        {"a zero of thirds rounded to 40 places", (RationalNumber(1, 3) - RationalNumber(1, 3)).runde(40, 0), "0"},
+        {"a digit after zeros beyond 2^250", RationalNumber(nahe2hoch250 + "01"), "Ungueltiger Wert"},
+        {"a decimal digit after zeros beyond 2^250", RationalNumber(nahe2hoch250 + "0,1"), "Ungueltiger Wert"},
     };
     for (const auto& [beschreibung, wert, bruch] : kCases) EXPECT_EQ(wert.toBruchString(), bruch) << beschreibung;
     EXPECT_EQ(RationalNumber(1, 2).toString(19, 0), "0,5000000000000000000");
