@@ -158,9 +158,9 @@ TEST(XmlReader, EncodingIsCheckedAgainstTheRequiredOne) {
     EXPECT_TRUE(latin.rows().empty());
     EXPECT_FALSE(read(latinDocument, XmlPathTree("a"), "").hasError());
 
-    // A UTF-8 document may begin with its byte-order mark.
-    const XmlResultSet marked =
-        read("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xC3\xA4</a>", XmlPathTree("a"));
+    // A UTF-8 document may begin with its byte-order mark. Values are spans of the document, which outlives them.
+    const std::string markedDocument = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xC3\xA4</a>";
+    const XmlResultSet marked = read(markedDocument, XmlPathTree("a"));
     ASSERT_FALSE(marked.hasError()) << marked.errorMessage();
     EXPECT_TRUE(marked.encodingDeclared());
     EXPECT_EQ(marked.valueAt(0), "\xC3\xA4");
