@@ -1,5 +1,7 @@
 #include "util/xml/XmlByteLayout.h"
 
+#include "util/Utf8.h"
+
 namespace tavo::util::xml {
 
 namespace {
@@ -26,6 +28,18 @@ XmlByteLayout XmlByteLayout::of(std::string_view document) {
     } else {
         layout.bigEndian_ = document.starts_with(kBigEndianStart);
         layout.littleEndian_ = document.starts_with(kLittleEndianStart);
+    }
+    return layout;
+}
+
+XmlByteLayout XmlByteLayout::of(std::string_view document, std::string_view requiredEncoding) {
+    XmlByteLayout layout = of(document);
+    const std::string name = toLowerCase(trim(requiredEncoding));
+    if (name == "utf-16le" || name == "utf-16be") {
+        layout.littleEndian_ = name == "utf-16le";
+        layout.bigEndian_ = !layout.littleEndian_;
+        const std::string_view mark = layout.littleEndian_ ? kLittleEndianMark : kBigEndianMark;
+        layout.byteOrderMarkLength_ = document.starts_with(mark) ? mark.size() : 0;
     }
     return layout;
 }

@@ -13,6 +13,9 @@ namespace tavo::util::xml {
 class XmlByteLayout {
 public:
     static XmlByteLayout of(std::string_view document);
+    /// As above, for a document that the parser decodes in `requiredEncoding` whatever the document says:
+    /// "UTF-16LE" and "UTF-16BE", in any case, give that byte order.
+    static XmlByteLayout of(std::string_view document, std::string_view requiredEncoding);
 
     std::size_t byteOrderMarkLength() const { return byteOrderMarkLength_; }
     std::size_t unitWidth() const { return bigEndian_ || littleEndian_ ? 2 : 1; }

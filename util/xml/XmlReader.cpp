@@ -105,7 +105,7 @@ void readXmlImpl(XmlResultSet& result, const char* document, std::size_t length,
     try {
         if (fresh) {
             scan.parser = createParser();
-            scan.layout = XmlByteLayout::of(std::string_view(document, length));
+            scan.layout = XmlByteLayout::of(std::string_view(document, length), requiredEncoding);
             // The required encoding is forced on the input, so the declaration must be read before the
             // parser decodes a single byte by it.
             if (!requiredEncoding.empty()) encoding.checkDeclarationOf(std::string_view(document, length), scan.layout);

@@ -67,7 +67,7 @@ XmlPathTree requestTree() {
     return root;
 }
 
-/// Adds the declarations that the first match of a row made; later ones override earlier ones.
+/// Adds the declarations that match `match` of a row made; later ones override earlier ones.
 void addNamespaces(util::xml::XmlNamespaceMap& inScope, const XmlResultSet& result, std::uint32_t row,
                    std::size_t match = 0) {
     const std::vector<util::xml::XmlNamespaceMap> declared = result.namespaces(row);

@@ -105,14 +105,14 @@ TEST_F(Assembly, TheStepsAndTheirOrderDependOnTheDataType) {
     }
 }
 
-// Runs the pipeline over one block of the given payload version and kind; gives the code.
+// Runs the pipeline of the data type over one block of the given payload version and kind; gives the code.
 std::int32_t runOneBlock(const vr::IVRValidator& validator, qor2::testing::PipelineFixture& f, const char* version,
-                         const char* art) {
+                         const char* art, const char* datenart = "UStVA") {
     qor2::QORDaten& block = f.block("T1", "9198", "F");
     block.setNutzdatenVersion(version);
     block.setNutzdatenArt(art);
     f.definitionen.landTexte[91] = "Bayern";
-    return UStVAProcessingSteps(validator, "UStVA").process(f.vorgang, f.context, f.result);
+    return UStVAProcessingSteps(validator, datenart).process(f.vorgang, f.context, f.result);
 }
 
 TEST_F(Assembly, From2021ThePayloadVersionIsTheBareYear) {
@@ -121,6 +121,14 @@ TEST_F(Assembly, From2021ThePayloadVersionIsTheBareYear) {
     EXPECT_EQ(f.vorgang.transferDaten.empfaenger, "Bayern");
     EXPECT_EQ(f.vorgang.transferDaten.empfaengerId, "L");
     EXPECT_EQ(f.host.logger.at(1).front(), "Beginne Verarbeitung von UStVA-Verarbeitung");
+}
+
+// The two control-data steps are of one type: their values tell them apart.
+TEST_F(Assembly, TheDueZwpKindPassesItsFixedControlValues) {
+    qor2::testing::PipelineFixture f;
+    EXPECT_EQ(runOneBlock(validator, f, "2021", "X", "UStVADueZWP"), 0);
+    EXPECT_EQ(f.vorgang.transferDaten.empfaengerId, "L");
+    EXPECT_EQ(f.vorgang.transferDaten.empfaenger, "OP");
 }
 
 TEST_F(Assembly, BeforeThatItCarriesTheMonthAndTheKindIsChecked) {

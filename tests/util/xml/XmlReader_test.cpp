@@ -263,18 +263,22 @@ TEST(XmlReader, Utf16SpansAreTheDocumentsOwnBytes) {
         const char* name;
         std::string document;
         Utf16Order order;
+        const char* required;
     } kCases[] = {
-        {"little endian with mark", "\xFF\xFE" + utf16(body, kLittleEndian), kLittleEndian},
-        {"big endian with mark", "\xFE\xFF" + utf16(declared + body, kBigEndian), kBigEndian},
-        {"little endian without mark", utf16(declared + body, kLittleEndian), kLittleEndian},
-        {"big endian without mark", utf16(declared + body, kBigEndian), kBigEndian},
+        {"little endian with mark", "\xFF\xFE" + utf16(body, kLittleEndian), kLittleEndian, ""},
+        {"big endian with mark", "\xFE\xFF" + utf16(declared + body, kBigEndian), kBigEndian, ""},
+        {"little endian without mark", utf16(declared + body, kLittleEndian), kLittleEndian, ""},
+        {"big endian without mark", utf16(declared + body, kBigEndian), kBigEndian, ""},
+        // Neither mark nor declaration: the encoding the caller requires tells the byte order.
+        {"little endian as required", utf16(body, kLittleEndian), kLittleEndian, "UTF-16LE"},
+        {"big endian as required", utf16(body, kBigEndian), kBigEndian, "utf-16be"},
     };
     XmlPathTree root;
     root.addChild(XmlPathTree("r/x", XmlPathTree::kNoLimit));
     root.addChild(XmlPathTree("r/@a", XmlPathTree::kNoLimit));
     root.addChild(XmlPathTree("r/@b", XmlPathTree::kNoLimit));
-    for (const auto& [name, document, order] : kCases) {
-        const XmlResultSet result = read(document, root, "");
+    for (const auto& [name, document, order, required] : kCases) {
+        const XmlResultSet result = read(document, root, required);
         ASSERT_FALSE(result.hasError()) << name << ": " << result.errorMessage();
         EXPECT_EQ(raw(result, 0), utf16("xy", order)) << name;
         EXPECT_EQ(raw(result, 1), utf16("v", order)) << name;
