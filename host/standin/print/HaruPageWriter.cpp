@@ -28,6 +28,20 @@ double startOf(Alignment alignment, double x, double width) {
     return x;
 }
 
+// Gives a member another value for the time of a call, and back its own when the call ends or throws.
+template <typename T>
+class Setting {
+public:
+    Setting(T& member, T value) : member_(member), own_(std::exchange(member, std::move(value))) {}
+    ~Setting() { member_ = std::move(own_); }
+    Setting(const Setting&) = delete;
+    Setting& operator=(const Setting&) = delete;
+
+private:
+    T& member_;
+    T own_;
+};
+
 }  // namespace
 
 std::unique_ptr<PageWriter> makeHaruPageWriter() {
@@ -90,6 +104,7 @@ int HaruPageWriter::pageCount() {
 
 void HaruPageWriter::fixedText(int page, const std::string& text, const TextStyle& style, double x, double y) {
     checkSize(style);
+    if (measured_ != nullptr) return;
     placeHeld(0.0);
     const std::string line = singleLine(text);
     const double width = metrics(style).textWidth(line, style.size);
@@ -98,6 +113,7 @@ void HaruPageWriter::fixedText(int page, const std::string& text, const TextStyl
 }
 
 void HaruPageWriter::fixedLine(int page, double x1, double y1, double x2, double y2) {
+    if (measured_ != nullptr) return;
     placeHeld(0.0);
     doc_.line(page, x1, y1, x2, y2, kThinLine);
     if (page == doc_.pageCount()) fixedOnLastPage_ = true;
@@ -113,27 +129,39 @@ bool HaruPageWriter::flowUsed() const {
 }
 
 void HaruPageWriter::newPage() {
+    blankPage();
+    if (!head_ || inHead_) return;
+    // A head that fills its page must not begin another one, and another head, without end.
+    const Setting<bool> inHead(inHead_, true);
+    head_();
+}
+
+void HaruPageWriter::blankPage() {
     doc_.addPage();
     cursor_ = kFlowTop;
     fixedOnLastPage_ = false;
-    if (!head_ || inHead_) return;
-    // A head that fills its page must not begin another one, and another head, without end.
-    struct InHead {
-        bool& flag;
-        explicit InHead(bool& set) : flag(set) { flag = true; }
-        ~InHead() { flag = false; }
-        InHead(const InHead&) = delete;
-        InHead& operator=(const InHead&) = delete;
-    } inHead(inHead_);
-    head_();
+}
+
+// The head is laid out without being drawn: its items of the flow are only added up, its fixed items skipped.
+double HaruPageWriter::roomUnder(const std::function<void()>& head) {
+    if (!head || inHead_) return kFlowHeight;
+    double used = 0.0;
+    const Setting<bool> inHead(inHead_, true);
+    const Setting<double*> measured(measured_, &used);
+    head();
+    return kFlowHeight - used;
 }
 
 // Puts an item on the flow that takes `height` in all, of which `opening` must stand on one page with the
 // items held back before it; an item to be kept with the next one is held back itself.
 void HaruPageWriter::flow(double height, double opening, std::function<void()> draw) {
+    if (measured_ != nullptr) {
+        *measured_ += height;
+        return;
+    }
     if (keepNext_ && !inHead_) {
         keepNext_ = false;
-        held_.push_back({height, std::move(draw)});
+        held_.push_back({height, std::move(draw), head_});
         return;
     }
     placeHeld(opening);
@@ -141,23 +169,36 @@ void HaruPageWriter::flow(double height, double opening, std::function<void()> d
 }
 
 // Draws the items held back, on a new page when they and the `following` room of the item they stay with
-// do not fit on this one but would on a page of their own.
+// do not fit on this one but would on a page of their own. Each is drawn under the head that was in force
+// when it was held, and a new page opens with that of the first: a block's title held before the block set
+// its head begins the page, and no head of that block before it.
 void HaruPageWriter::placeHeld(double following) {
-    if (held_.empty()) return;
+    if (held_.empty() || measured_ != nullptr) return;
     // Taken out first, so that the head of a new page goes onto it directly.
     const std::vector<HeldItem> held = std::exchange(held_, {});
     double together = following;
     for (const HeldItem& item : held) together += item.height;
-    if (cursor_ + together > kFlowBottom && together <= kFlowHeight && flowUsed()) newPage();
-    for (const HeldItem& item : held) item.draw();
+    if (cursor_ + together > kFlowBottom && together <= roomUnder(held.front().head) && flowUsed()) {
+        const Setting<std::function<void()>> head(head_, held.front().head);
+        newPage();
+    }
+    for (const HeldItem& item : held) {
+        const Setting<std::function<void()>> head(head_, item.head);
+        item.draw();
+    }
 }
 
 // Reserves `height` of the flow after `spaceBefore` and answers its top on the last page. What does not fit
-// starts a new page, without the space before it; on a page the flow has not touched, it stays.
+// starts a new page, without the space before it; on a page the flow has not touched, it stays. A head that
+// would leave too little room for it gives way: the page begins with the item instead.
 double HaruPageWriter::place(double spaceBefore, double height) {
     double top = cursor_ + spaceBefore;
     if (top + height > kFlowBottom && flowUsed()) {
-        newPage();
+        if (height <= roomUnder(head_)) {
+            newPage();
+        } else {
+            blankPage();
+        }
         top = cursor_;
     }
     cursor_ = top + height;

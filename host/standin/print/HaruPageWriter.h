@@ -15,9 +15,10 @@ namespace tavo::standin::print {
 std::unique_ptr<PageWriter> makeHaruPageWriter();
 
 /// The page writer that makeHaruPageWriter makes. Beyond the interface's promises: a row or box taller than
-/// a whole page goes on over the next pages (a row line by line, a box in a frame per page), so that nothing
-/// is cut off. A font size outside 0 to 300 points, or a position that is not finite, throws
-/// std::invalid_argument; a fixed item on a page not begun throws std::out_of_range.
+/// the room that a page leaves below its head goes on over the next pages (a row line by line, a box in a
+/// frame per page), so that nothing is cut off or drawn below the flow. A font size outside 0 to 300 points,
+/// or a position that is not finite, throws std::invalid_argument; a fixed item on a page not begun throws
+/// std::out_of_range.
 class HaruPageWriter final : public PageWriter {
 public:
     HaruPageWriter();
@@ -43,15 +44,20 @@ private:
         TextStyle style;
     };
 
-    // An item of the flow held back until the item that it stays with: the room it takes, and its drawing.
+    // An item of the flow held back until the item that it stays with: the room it takes, its drawing, and
+    // the head of further pages when it was held.
     struct HeldItem {
         double height = 0.0;
         std::function<void()> draw;
+        std::function<void()> head;
     };
 
     const FontMetrics& metrics(const TextStyle& style) const { return doc_.metrics(style.weight); }
     bool flowUsed() const;
     void newPage();
+    void blankPage();
+    /// The height that a new page opened by `head` leaves to the flow below it.
+    double roomUnder(const std::function<void()>& head);
     void flow(double height, double opening, std::function<void()> draw);
     void placeHeld(double following);
     double place(double spaceBefore, double height);
@@ -66,6 +72,8 @@ private:
     std::vector<HeldItem> held_;
     std::function<void()> head_;
     bool inHead_ = false;
+    // While a head is measured: the height of its items so far. Nothing is drawn or held meanwhile.
+    double* measured_ = nullptr;
 };
 
 }  // namespace tavo::standin::print

@@ -45,7 +45,8 @@ void HaruPageWriter::row(const std::vector<Cell>& cells, double spaceBefore, boo
     if (bands == 0) return;
     const double ruleSpace = ruleBelow ? 2.0 * kRuleGap : 0.0;
     const double space = length(spaceBefore);
-    const bool onePage = height + ruleSpace <= kFlowHeight;
+    // A row that a page holds below its head moves on whole; a taller one is split where it stands.
+    const bool onePage = height + ruleSpace <= roomUnder(head_);
     double firstBand = 0.0;
     for (const CellLayout& cell : layouts) {
         if (!cell.lines.empty()) firstBand = std::max(firstBand, lineHeight(cell.style));
@@ -64,8 +65,8 @@ void HaruPageWriter::row(const std::vector<Cell>& cells, double spaceBefore, boo
                  }
                  bottom = top + height;
              } else {
-                 // A row taller than a whole page cannot stay on one: its lines go on band by band, so that none is
-                 // lost.
+                 // A row taller than a page can hold cannot stay on one: its lines go on band by band, so that none
+                 // is lost.
                  double before = space;
                  for (std::size_t k = 0; k < bands; ++k) {
                      double bandHeight = 0.0;
@@ -94,10 +95,11 @@ void HaruPageWriter::box(const std::string& text, const TextStyle& style, double
     const double step = lineHeight(style);
     const double whole = static_cast<double>(lines.size()) * step + 2.0 * kBoxPadding;
     const double space = length(spaceBefore);
-    const double opening = space + (whole <= kFlowHeight ? whole : 2.0 * kBoxPadding + step);
-    flow(space + whole, opening, [this, lines = std::move(lines), style, inner, step, whole, space] {
+    const bool onePage = whole <= roomUnder(head_);
+    const double opening = space + (onePage ? whole : 2.0 * kBoxPadding + step);
+    flow(space + whole, opening, [this, lines = std::move(lines), style, inner, step, whole, space, onePage] {
         double before = space;
-        if (cursor_ + before + whole > kFlowBottom && whole <= kFlowHeight && flowUsed()) {
+        if (cursor_ + before + whole > kFlowBottom && onePage && flowUsed()) {
             newPage();
             before = 0.0;
         }

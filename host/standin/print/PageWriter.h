@@ -61,13 +61,16 @@ public:
     /// The next item of the flow stays on one page with the item after it: when the two do not fit together
     /// in what is left of the page, both begin the next one. Items kept one after another stay together with
     /// the first item that is not kept. Of that item only its beginning counts (the first line of a
-    /// paragraph), and a group taller than a page is laid out as if nothing were kept. The items are held
-    /// back until that item comes, or until any call that is not an item of the flow.
+    /// paragraph or of a row taller than a page), and a group taller than a page is laid out as if nothing
+    /// were kept. The items are held back until that item comes, or until any call that is not an item of the
+    /// flow.
     virtual void keepWithNext() = 0;
 
     /// `head` puts on the flow what stands at the top of each page that the flow begins from now on, before
-    /// the item that begins it; an empty function ends this. The head's own items are never kept with the
-    /// next one, and a page the head fills up begins no further head.
+    /// the item that begins it; an empty function ends this. Items held back when it is called stay under the
+    /// head they were kept under: a page that they begin opens with that head. The head's own items are never
+    /// kept with the next one, and a page the head fills up begins no further head. Where items are measured
+    /// against a page, the page is the room below its head.
     virtual void setPageHead(std::function<void()> head) = 0;
 
     /// Starts a new page, unless nothing has been put on the current one.

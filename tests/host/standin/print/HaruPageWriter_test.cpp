@@ -21,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace tavo::standin::print;
 using tavo::test::pdfText;
+using tavo::test::PdfWord;
 using tavo::test::PdfWords;
 using tavo::test::pdfWords;
 
@@ -144,12 +145,19 @@ TEST_F(HaruPageWriterTest, ATitleKeptWithItsRowGoesOnToTheRowsPage) {
         writer->row({cell("68", 12), cell("Verbleibender Betrag", 0), cell("4.119,60", 36)}, 2, true);
         EXPECT_EQ(saved(*writer, 1, 1).find("Abschnitt") != std::string::npos, titleOnFirstPage) << lines << keep;
         EXPECT_EQ(pdfText(path("out.pdf"), 1, 1).find("4.119,60") != std::string::npos, lines == 40) << lines;
+        // A kept title stands on the row's page, the last one, just before the row.
+        const std::string last = pdfText(path("out.pdf"), writer->pageCount(), writer->pageCount());
+        if (keep) {
+            EXPECT_LT(last.find("Abschnitt"), last.find("4.119,60")) << lines << ": " << last;
+        }
     }
 }
 
 TEST_F(HaruPageWriterTest, EachFurtherPageOpensWithTheHeadUntilItEnds) {
-    writer_->setPageHead([this] { writer_->paragraph("Kopf", TextStyle{}, 0, 0); });
-    writer_->keepWithNext();  // the head's own items are never held
+    writer_->setPageHead([this] {
+        writer_->keepWithNext();  // the head's own items are never held
+        writer_->paragraph("Kopf", TextStyle{}, 0, 0);
+    });
     fill(*writer_, 140);
     writer_->setPageHead({});
     writer_->pageBreak();
@@ -161,6 +169,40 @@ TEST_F(HaruPageWriterTest, EachFurtherPageOpensWithTheHeadUntilItEnds) {
     }
     // Nothing of the flow is lost to the heads.
     EXPECT_NE(pdfText(path("out.pdf"), 3, 3).find("zeile 140"), std::string::npos);
+}
+
+// A case's title and column heads are kept with its first row before the case sets the head of its further
+// pages, as is a section title after it.
+TEST_F(HaruPageWriterTest, APageThatACaseBeginsOpensWithoutTheCasesOwnHead) {
+    const TextStyle bold{FontWeight::Bold, 11};
+    for (const bool outer : {false, true}) {
+        auto writer = makeHaruPageWriter();
+        PageWriter& w = *writer;
+        const auto heads = [&w] { w.row({cell("Zeile", 12), cell("Bezeichnung", 0), cell("Wert", 36)}, 2, true); };
+        if (outer) w.setPageHead([&w] { w.paragraph("Vorgang", TextStyle{}, 0, 0); });
+        fill(w, 60);
+        w.keepWithNext();
+        w.paragraph("Fall", bold, 0, 5);
+        w.keepWithNext();
+        heads();
+        w.setPageHead([&w, &bold, &heads] {
+            w.paragraph("Fall (Fortsetzung)", bold, 0, 0);
+            heads();
+        });
+        w.keepWithNext();
+        w.paragraph("Abschnitt", TextStyle{FontWeight::Bold, 9.5}, 0, 4);
+        w.row({cell("68", 12), cell("Verbleibender Betrag", 0), cell("4.119,60", 36)}, 2, true);
+        for (int i = 1; i <= 70; ++i) w.paragraph("mehr " + std::to_string(i), TextStyle{}, 0, 0);
+        ASSERT_EQ(w.pageCount(), 3) << outer;
+
+        const std::string second = saved(w, 2, 2);
+        EXPECT_EQ(second.rfind(outer ? "Vorgang" : "Fall", 0), 0u) << outer << ": " << second.substr(0, 60);
+        EXPECT_EQ(second.find("Fortsetzung"), std::string::npos) << outer << ": " << second.substr(0, 60);
+        EXPECT_LT(second.find("Fall"), second.find("Abschnitt")) << outer;
+        // The case's own head opens the page its rows go on to.
+        const std::string third = pdfText(path("out.pdf"), 3, 3);
+        EXPECT_EQ(third.rfind("Fall (Fortsetzung)", 0), 0u) << outer << ": " << third.substr(0, 60);
+    }
 }
 
 // Counts the words w1, w2, ... of a saved PDF, which must come in order.
@@ -193,6 +235,51 @@ TEST_F(HaruPageWriterTest, ARowOrBoxTallerThanAPageGoesOnWithoutLosingALine) {
     boxed->box(boxWords, TextStyle{}, 0);
     EXPECT_EQ(boxed->pageCount(), 3);
     EXPECT_EQ(wordsInOrder(saved(*boxed)), 2500);
+}
+
+// The words w1 to wN, one a line in a column 8 mm wide.
+std::string numbered(int count) {
+    std::string words;
+    for (int i = 1; i <= count; ++i) words += "w" + std::to_string(i) + " ";
+    return words;
+}
+
+// A tall head leaves less than a page to the flow: what would fit a whole page but not the room below the
+// head is split, a kept group taller than that room is laid out where it stands, and a head that leaves no
+// room for a line gives way to it.
+TEST_F(HaruPageWriterTest, WhatDoesNotFitBelowTheHeadIsSplitAndNothingRunsIntoTheFooter) {
+    enum class Item { Row, Box, KeptGroup, Lines };
+    struct Case {
+        Item item;
+        int headLines;
+        int linesBefore;
+        int words;
+    };
+    const Case kCases[] = {
+        {Item::Row, 30, 20, 50}, {Item::Box, 30, 20, 1000}, {Item::KeptGroup, 30, 40, 41}, {Item::Lines, 66, 60, 20}};
+    for (const auto& [item, headLines, linesBefore, words] : kCases) {
+        auto writer = makeHaruPageWriter();
+        PageWriter& w = *writer;
+        w.setPageHead([&w, lines = headLines] {
+            for (int i = 1; i <= lines; ++i) w.paragraph("Kopf", TextStyle{}, 0, 0);
+        });
+        fill(w, linesBefore);
+        if (item == Item::Row) w.row({cell(numbered(words), 12), cell("Betrag", 0)}, 0, true);
+        if (item == Item::Box) w.box(numbered(words), TextStyle{}, 0);
+        if (item == Item::Lines) w.paragraph(numbered(words), TextStyle{}, 162, 0);
+        if (item == Item::KeptGroup) {
+            w.keepWithNext();
+            w.paragraph(numbered(words - 1), TextStyle{}, 162, 0);
+            w.row({cell("w" + std::to_string(words), 12), cell("Betrag", 0)}, 0, true);
+        }
+        EXPECT_EQ(wordsInOrder(saved(w)), words) << linesBefore;
+        const PdfWords read = pdfWords(path("out.pdf"));
+        EXPECT_EQ(read.find("w1").page, 1) << linesBefore;
+        // The flow ends 272 mm from the top of the page.
+        for (const PdfWord& word : read.words) {
+            EXPECT_LE(word.yMax, 771.03) << linesBefore << ": " << word.text << " on page " << word.page;
+        }
+    }
 }
 
 TEST_F(HaruPageWriterTest, BoxesRulesAndFixedItemsGoWhereTheyAreAsked) {
