@@ -42,7 +42,8 @@ std::set<RtInternalIdentifier> ValidationCommand::relevanteFelder(const Identifi
         if (identifier.getIndices().size() > teile) {
             werfeVindelRulesException(*meta_, "Anzahl der Indizes fuer das geaenderte Feld " + feld.getName() +
                                                   " ist " + std::to_string(identifier.getIndices().size()) +
-                                                  ", sein Pfad hat nur " + std::to_string(teile) + " Teile.");
+                                                  ", sein Pfad hat nur " + std::to_string(teile) +
+                                                  (teile == 1 ? " Teil." : " Teile."));
         }
         std::set<std::string> hinzugefuegt;
         if (istFeld) {

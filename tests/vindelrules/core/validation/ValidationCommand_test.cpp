@@ -156,6 +156,8 @@ TEST_F(ValidationCommandTest, AChangedIdentifierWithMoreIndicesThanItsPathHasPar
          "Anzahl der Indizes fuer das geaenderte Feld /Kopf/Name ist 3, sein Pfad hat nur 2 Teile."},
         {RtExternalIdentifier("/Anm/Pos", {1, 2, 1}, 1),
          "Anzahl der Indizes fuer das geaenderte Feld /Anm/Pos ist 3, sein Pfad hat nur 2 Teile."},
+        {RtExternalIdentifier("/Anm", {1, 1}, 1),
+         "Anzahl der Indizes fuer das geaenderte Feld /Anm ist 2, sein Pfad hat nur 1 Teil."},
     };
     for (const auto& fall : faelle) {
         regelwerk.aufrufe.clear();
