@@ -44,14 +44,6 @@ XmlByteLayout XmlByteLayout::of(std::string_view document, std::string_view requ
     return layout;
 }
 
-char16_t XmlByteLayout::unitAt(std::string_view text, std::size_t position) const {
-    if (position >= text.size() || text.size() - position < unitWidth()) return 0;
-    const auto first = static_cast<unsigned char>(text[position]);
-    if (!isUtf16()) return first;
-    const auto second = static_cast<unsigned char>(text[position + 1]);
-    return static_cast<char16_t>(bigEndian_ ? (first << 8) | second : (second << 8) | first);
-}
-
 void XmlByteLayout::appendUnits(std::string& out, std::u16string_view text) const {
     for (const char16_t unit : text) {
         const auto high = static_cast<char>(unit >> 8);

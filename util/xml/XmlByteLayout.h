@@ -21,8 +21,15 @@ public:
     std::size_t unitWidth() const { return bigEndian_ || littleEndian_ ? 2 : 1; }
     bool isUtf16() const { return unitWidth() == 2; }
 
-    /// The code unit at byte `position` of `text`; 0 when the unit does not lie wholly inside it.
-    char16_t unitAt(std::string_view text, std::size_t position) const;
+    /// The code unit at byte `position` of `text`; 0 when the unit does not lie wholly inside it. Inline,
+    /// since the reader's scans of start tags call it for every byte.
+    char16_t unitAt(std::string_view text, std::size_t position) const {
+        if (position >= text.size() || text.size() - position < unitWidth()) return 0;
+        const auto first = static_cast<unsigned char>(text[position]);
+        if (!isUtf16()) return first;
+        const auto second = static_cast<unsigned char>(text[position + 1]);
+        return static_cast<char16_t>(bigEndian_ ? (first << 8) | second : (second << 8) | first);
+    }
     /// Appends the UTF-16 units of `text` in the document's byte order; for a one-byte layout, their
     /// low bytes.
     void appendUnits(std::string& out, std::u16string_view text) const;

@@ -67,10 +67,10 @@ XmlPathTree requestTree() {
     return root;
 }
 
-/// Adds the declarations that match `match` of a row made; later ones override earlier ones.
-void addNamespaces(util::xml::XmlNamespaceMap& inScope, const XmlResultSet& result, std::uint32_t row,
+/// Adds the declarations that match `match` of a row made (`declared`, one map per match); later ones
+/// override earlier ones.
+void addNamespaces(util::xml::XmlNamespaceMap& inScope, const std::vector<util::xml::XmlNamespaceMap>& declared,
                    std::size_t match = 0) {
-    const std::vector<util::xml::XmlNamespaceMap> declared = result.namespaces(row);
     if (match >= declared.size()) return;
     for (const auto& [prefix, uri] : declared[match]) inScope[prefix] = uri;
 }
@@ -137,8 +137,10 @@ std::int32_t readNutzdaten(iface::IHostContext* context, iface::IVorgang& vorgan
     }
     const auto anzahl = static_cast<std::int32_t>(bloecke.size());
     util::xml::XmlNamespaceMap umschlag;
-    addNamespaces(umschlag, result, kVindel);
-    addNamespaces(umschlag, result, kDatenTeil);
+    addNamespaces(umschlag, result.namespaces(kVindel));
+    addNamespaces(umschlag, result.namespaces(kDatenTeil));
+    // Taken once: the row holds the declarations of every block.
+    const std::vector<util::xml::XmlNamespaceMap> blockNamespaces = result.namespaces(kBloecke);
 
     const std::unique_ptr<iface::IProgress> progress = createProgress(context);
     std::unique_ptr<QORNutzdatenListe> liste = QORNutzdatenListe::create();
@@ -172,8 +174,8 @@ std::int32_t readNutzdaten(iface::IHostContext* context, iface::IVorgang& vorgan
 
         // The payload is parsed on its own; the prefixes that its envelope binds still hold in it.
         util::xml::XmlNamespaceMap namespaces = umschlag;
-        addNamespaces(namespaces, result, kBloecke, static_cast<std::size_t>(nummer - 1));
-        addNamespaces(namespaces, eintrag, kNutzdaten);
+        addNamespaces(namespaces, blockNamespaces, static_cast<std::size_t>(nummer - 1));
+        addNamespaces(namespaces, eintrag.namespaces(kNutzdaten));
 
         hostLog(iface::LOG_PROGRESS, "Lese mit QOR-XML Reader");
         const std::int32_t code = readXml(context, std::string_view(nutzdaten, nutzdatenLaenge), nummer, *reader,
