@@ -76,13 +76,20 @@ TEST(CountryValidators, RareFormsAndTheirNearMisses) {
         {"CZ", "0524311238", false},  // 31 April
         // Until 1985, first nine digits that leave 10 mod 11 take the check digit 0; from 1986 on they do not.
         {"CZ", "7052151250", true},
+        {"CZ", "5401010000", true},
+        {"CZ", "8512310060", true},
         {"CZ", "8652151300", false},
+        {"CZ", "8601010100", false},
         // An old Irish number may carry "+" or "*" in place of its letter at position 1.
         {"IE", "7+23456L", true},
         {"IE", "7*23456L", true},
         {"IE", "7+23456M", false},
         // Lithuania: the second weights count only when the first leave remainder 10; their own 10 gives 0.
         {"LT", "100000810", true},
+        {"LT", "010000015", true},  // the second weights decide a digit other than 0
+        {"LT", "010000010", false},
+        {"LT", "100000000716", true},
+        {"LT", "100000000710", false},
         {"LT", "100004111", false},     // first remainder 7, check digit of the second weights
         {"LT", "100000006511", false},  // the same for twelve digits
         // Romanian numbers may be as short as two digits.

@@ -23,8 +23,8 @@ std::int32_t UStIdNrVerifier::verify(const std::string& wert, const IDefdatenSte
     } else if (nummer.size() >= 13) {
         return 904;
     }
-    // Dutch numbers of the new form may carry "+" and "*" anywhere; an old Irish number may carry one of them
-    // in place of the letter at position 1. No other number may carry them.
+    // Dutch numbers of the new form may carry "+" and "*" before their "B"; an old Irish number may carry one
+    // of them in place of the letter at position 1. No other number may carry them.
     const bool irischeAlteForm = prefix == "IE" && nummer.size() == 8 && (nummer[1] == '+' || nummer[1] == '*');
     const std::string ohneErlaubteZeichen = irischeAlteForm ? prefix + nummer[0] + nummer.substr(2) : wert;
     if (prefix != "NL" && !passt(kOhneSonderzeichen, ohneErlaubteZeichen)) return 905;
